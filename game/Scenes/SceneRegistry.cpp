@@ -1,0 +1,7 @@
+#include "SceneRegistry.h"
+
+#include "Scenes.h"
+
+void SceneRegistry::RegisterAll() {
+    Scenes::Register(kMainScene, "MainScene", [] {});
+}

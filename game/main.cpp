@@ -1,0 +1,52 @@
+#include "Application.h"
+#include "Log.h"
+#include "Scenes.h"
+#include "Scenes/SceneRegistry.h"
+
+#include <SDL.h>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+namespace {
+struct Options {
+    int frames = -1;
+    bool ok = true;
+};
+
+Options Parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--frames" && i + 1 < argc) {
+            options.frames = std::atoi(argv[++i]);
+        } else {
+            Log::Error("Unknown argument: " + arg);
+            options.ok = false;
+        }
+    }
+    return options;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options = Parse(argc, argv);
+    if (!options.ok) {
+        Log::Error("Usage: fishing [--frames N]");
+        return 2;
+    }
+    try {
+        Application::Config config;
+        config.window = true;
+        config.vsync = true;
+        config.seed = static_cast<std::uint32_t>(SDL_GetPerformanceCounter());
+        Application app(config);
+        SceneRegistry::RegisterAll();
+        Scenes::LoadNow(SceneRegistry::kMainScene);
+        app.Run(options.frames);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("The game could not start: ") + e.what());
+        return 1;
+    }
+    return 0;
+}

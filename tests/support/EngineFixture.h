@@ -1,0 +1,23 @@
+#pragma once
+#include "Application.h"
+#include "LogCapture.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+// A windowless application with a fixed clock and a seeded random generator.
+class EngineFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Application::Config config;
+        config.window = false;
+        config.seed = 1234;
+        app = std::make_unique<Application>(config);
+    }
+    void TearDown() override { app.reset(); }
+
+    void Frames(int n, float dt = 0.5f) { app->RunFrames(n, dt); }
+
+    LogCapture log;
+    std::unique_ptr<Application> app;
+};
