@@ -1,0 +1,17 @@
+#pragma once
+#include "Sprite.h"
+
+#include <memory>
+#include <string>
+
+// The packaged resources: a folder beside the executable, or where FISHING_RESOURCES says.
+class Resources {
+public:
+    static std::string Folder();
+    // A file inside the resources folder.
+    static std::string Path(const std::string& relative);
+    // "<Resources>/<path>.png", loaded once and handed out again; null when there is none.
+    static std::shared_ptr<Sprite> LoadSprite(const std::string& path);
+    // Forgets every loaded sprite (a new scene set-up, or a test that changes the folder).
+    static void Clear();
+};

@@ -1,0 +1,53 @@
+#include "ViewTracker.h"
+
+#include "Camera.h"
+#include "ComponentRegistry.h"
+#include "ExceptionBoundary.h"
+#include "GameObject.h"
+#include "Screen.h"
+#include "SpriteQuad.h"
+#include "SpriteRenderer.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+bool SeenThrough(const glm::mat4& toPixels, const SpriteRenderer& renderer, float width, float height) {
+    auto corners = SpriteQuadCorners(toPixels * renderer.transform().localToWorldMatrix(), renderer.sprite.get());
+    glm::vec2 lo = corners[0], hi = corners[0];
+    for (auto& c : corners) {
+        lo = glm::min(lo, c);
+        hi = glm::max(hi, c);
+    }
+    return hi.x >= 0.0f && lo.x <= width && hi.y >= 0.0f && lo.y <= height;
+}
+}  // namespace
+
+void ViewTracker::Check() {
+    std::vector<glm::mat4> views;
+    for (auto& entry : ComponentRegistry<Camera>::Live())
+        if (entry.component->IsActiveAndEnabled()) views.push_back(entry.component->WorldToDrawMatrix());
+    const float width = static_cast<float>(Screen::width()), height = static_cast<float>(Screen::height());
+
+    // Calls wait until the scan is over: they may add or remove renderers.
+    std::vector<std::weak_ptr<GameObject>> left;
+    for (auto& entry : ComponentRegistry<SpriteRenderer>::Live()) {
+        SpriteRenderer& renderer = *entry.component;
+        bool seen = false;
+        if (renderer.sprite && renderer.IsActiveAndEnabled())
+            seen = std::any_of(views.begin(), views.end(),
+                               [&](const glm::mat4& v) { return SeenThrough(v, renderer, width, height); });
+        if (renderer.seen_ && !seen) left.push_back(renderer.gameObject().weak_from_this());
+        renderer.seen_ = seen;
+    }
+
+    for (auto& weak : left) {
+        auto object = weak.lock();
+        if (!object || object->IsDestroyed()) continue;
+        auto components = object->components();
+        for (auto& c : components)
+            if (!c->IsDestroyed() && c->IsActiveAndEnabled())
+                ExceptionBoundary::Run(c.get(), "OnLeftView", [&] { c->OnLeftView(); });
+    }
+}
