@@ -1,7 +1,9 @@
 #include "Application.h"
 #include "Log.h"
+#include "RenderSystem.h"
 #include "Scenes.h"
 #include "Scenes/SceneRegistry.h"
+#include "Screenshot.h"
 
 #include <SDL.h>
 #include <cstdlib>
@@ -11,6 +13,8 @@
 namespace {
 struct Options {
     int frames = -1;
+    // Written from the last frame when the run ends.
+    std::string screenshot;
     bool ok = true;
 };
 
@@ -20,6 +24,8 @@ Options Parse(int argc, char** argv) {
         std::string arg = argv[i];
         if (arg == "--frames" && i + 1 < argc) {
             options.frames = std::atoi(argv[++i]);
+        } else if (arg == "--screenshot" && i + 1 < argc) {
+            options.screenshot = argv[++i];
         } else {
             Log::Error("Unknown argument: " + arg);
             options.ok = false;
@@ -32,7 +38,7 @@ Options Parse(int argc, char** argv) {
 int main(int argc, char** argv) {
     Options options = Parse(argc, argv);
     if (!options.ok) {
-        Log::Error("Usage: fishing [--frames N]");
+        Log::Error("Usage: fishing [--frames N] [--screenshot FILE]");
         return 2;
     }
     try {
@@ -41,9 +47,11 @@ int main(int argc, char** argv) {
         config.vsync = true;
         config.seed = static_cast<std::uint32_t>(SDL_GetPerformanceCounter());
         Application app(config);
+        app.AddSystem<RenderSystem>();
         SceneRegistry::RegisterAll();
         Scenes::LoadNow(SceneRegistry::kMainScene);
         app.Run(options.frames);
+        if (!options.screenshot.empty() && !Screenshot::Save(options.screenshot)) return 1;
     } catch (const std::exception& e) {
         Log::Error(std::string("The game could not start: ") + e.what());
         return 1;
