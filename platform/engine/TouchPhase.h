@@ -1,0 +1,3 @@
+#pragma once
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
