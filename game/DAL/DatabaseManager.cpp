@@ -1,0 +1,237 @@
+#include "DAL/DatabaseManager.h"
+
+#include "DAL/ColumnTextParser.h"
+#include "DAL/Helpers/InitDatabaseComands.h"
+#include "DAL/PersistentDataPath.h"
+#include "ExceptionBoundary.h"
+#include "GameObject.h"
+#include "Instantiate.h"
+#include "Log.h"
+#include "Scenes.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kProbeTable = "SELECT name FROM sqlite_master WHERE type='table' AND name='Statistics';";
+constexpr const char* kProbeRows = "SELECT COUNT(*) FROM Statistics;";
+constexpr const char* kProbeValue =
+    "SELECT IsSoundEffectsMuted\n"
+    "FROM Statistics\n"
+    "WHERE Id = (SELECT MAX(Id) FROM Statistics);";
+
+std::int32_t CheckedInt32(std::int64_t value) {
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+        throw std::overflow_error("Value " + std::to_string(value) + " is outside the 32-bit range");
+    return static_cast<std::int32_t>(value);
+}
+
+template <typename T>
+T ScalarAs(const SqlRowReader& row) {
+    switch (row.StorageType(0)) {
+        case SQLITE_NULL: return T{};
+        case SQLITE_INTEGER:
+            if constexpr (std::is_same_v<T, float>) return static_cast<float>(row.Integer(0));
+            else return CheckedInt32(row.Integer(0));
+        case SQLITE_FLOAT: {
+            const double value = row.Real(0);
+            if constexpr (std::is_same_v<T, float>) {
+                return ColumnTextParser::NearestFloat(value);
+            } else {
+                // To the nearest whole number, halves to even.
+                const double rounded = std::nearbyint(value);
+                if (!(rounded >= std::numeric_limits<std::int32_t>::min() &&
+                      rounded <= std::numeric_limits<std::int32_t>::max()))
+                    throw std::overflow_error("Value is outside the 32-bit range");
+                return static_cast<std::int32_t>(rounded);
+            }
+        }
+        case SQLITE_TEXT:
+            if constexpr (std::is_same_v<T, float>) return ColumnTextParser::ToFloat(row.String(0));
+            else return ColumnTextParser::ToInt(row.String(0));
+        default: throw std::invalid_argument("A binary value cannot be read as a number");
+    }
+}
+
+// The file and its journal belong together: a journal left behind would be replayed into the
+// next file of that name.
+void RemoveWithJournal(const std::string& path) {
+    fs::remove(path);
+    fs::remove(path + "-journal");
+}
+
+// Kept for recovery by hand instead of deleted; an older copy is replaced.
+void MoveAside(const std::string& path) {
+    const std::string broken = path + ".broken";
+    fs::remove(broken + "-journal");
+    fs::rename(path, broken);
+    if (fs::exists(path + "-journal")) fs::rename(path + "-journal", broken + "-journal");
+}
+}  // namespace
+
+// ---- the one manager --------------------------------------------------------------------------
+
+std::shared_ptr<DatabaseManager> DatabaseManager::Instance() {
+    if (auto live = _instance.Lock()) return live;
+    _instance = Ref<DatabaseManager>(Scenes::FindObjectOfType<DatabaseManager>());
+    if (auto found = _instance.Lock()) return found;
+
+    GameObject& object = GameObject::Create(kObjectName);
+    // The creation step runs inside this call, so the manager records itself and builds its
+    // connection string before it is handed out.
+    DatabaseManager& added = object.AddComponent<DatabaseManager>();
+    _instance = Ref<DatabaseManager>(&added);
+    KeepAcrossScenes(object);
+    return _instance.Lock();
+}
+
+std::shared_ptr<DatabaseManager> DatabaseManager::CreateAndCheckAtStartup() {
+    // Without a save folder there is no game to start: fail here, loudly, not later per query.
+    PersistentDataPath::Folder();
+    auto manager = Instance();
+    if (!_isInitialized && !manager->checkRan_)
+        ExceptionBoundary::Run(manager.get(), "Start", [&] { manager->RunStartupCheck(); });
+    return manager;
+}
+
+void DatabaseManager::OnCreate() {
+    DatabaseManager* live = _instance.Get();
+    if (!live) {
+        _instance = Ref<DatabaseManager>(this);
+        KeepAcrossScenes(gameObject());
+    } else if (live != this) {
+        Destroy(gameObject());
+        return;
+    }
+    dbName_ = std::string(kConnectionPrefix) + PersistentDataPath::Folder() + kFileName;
+    Log::Info(dbName_);
+}
+
+void DatabaseManager::Start() {
+    if (_isInitialized || checkRan_) return;
+    RunStartupCheck();
+}
+
+void DatabaseManager::ResetStaticStateForTests() {
+    _instance.Reset();
+    _isInitialized = false;
+}
+
+// ---- start-up check ---------------------------------------------------------------------------
+
+void DatabaseManager::RunStartupCheck() {
+    checkRan_ = true;
+    const std::string path = FilePath();
+    bool foundFile = false;
+    bool movedAside = false;
+    try {
+        foundFile = fs::exists(path);
+        if (!foundFile) {
+            Log::Info("Database file does not exist. Initializing...");
+            InitializeDatabase(dbName_);
+        } else if (!IsDatabaseInitialized()) {
+            Log::Info("Database file is corrupted or not initialized. Deleting and re-initializing...");
+            MoveAside(path);
+            movedAside = true;
+            InitializeDatabase(dbName_);
+        }
+    } catch (const std::exception& e) {
+        Log::Error(std::string("An error occurred during database check: ") + e.what());
+        Log::Warning("Attempting to re-initialize the database by deleting the existing file.");
+        if (fs::exists(path)) {
+            // The player's own file is kept aside; what a failed rebuild left is only removed.
+            if (foundFile && !movedAside) MoveAside(path);
+            else RemoveWithJournal(path);
+        }
+        InitializeDatabase(dbName_);
+    }
+    _isInitialized = true;
+}
+
+bool DatabaseManager::IsDatabaseInitialized() {
+    const std::string path = FilePath();
+    try {
+        SQLite::Database connection(path, SQLite::OPEN_READWRITE);
+        {
+            SQLite::Statement probe(connection, kProbeTable);
+            if (!probe.executeStep() || probe.getColumn(0).getString() != "Statistics") return false;
+        }
+        {
+            SQLite::Statement probe(connection, kProbeRows);
+            const std::int32_t rows = probe.executeStep() ? CheckedInt32(probe.getColumn(0).getInt64()) : 0;
+            if (rows <= 0) {
+                Log::Warning("Statistics table exists, but is empty. Database will be re-initialized.");
+                return false;
+            }
+        }
+        SQLite::Statement probe(connection, kProbeValue);
+        if (!probe.executeStep() || probe.getColumn(0).isNull()) {
+            Log::Warning("Query for user money returned null or empty result. Re-initializing database.");
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        Log::Warning(std::string("Failed to open or query database: ") + e.what());
+        return false;
+    }
+}
+
+void DatabaseManager::InitializeDatabase(const std::string& dbName) {
+    SQLite::Database connection(FilePathOf(dbName), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    // One transaction for the whole batch: a start killed part-way would otherwise leave a file
+    // whose Statistics row passes the check while other tables are still empty, for good.
+    SQLite::Transaction transaction(connection);
+    SqlCommand(connection, Assets::Scripts::DAL::Helpers::InitDatabaseComands::RebuildBatch(), {})
+        .Execute([](const std::string& statement) {
+            if (afterRebuildStatementForTests) afterRebuildStatementForTests(statement);
+        });
+    transaction.commit();
+}
+
+// ---- query helpers ------------------------------------------------------------------------
+
+std::string DatabaseManager::FilePathOf(const std::string& connectionString) {
+    const std::string prefix = kConnectionPrefix;
+    if (connectionString.empty()) throw std::logic_error("The database manager has no connection string");
+    if (connectionString.rfind(prefix, 0) != 0)
+        throw std::invalid_argument("Not a connection string of the form URI=file:<path>: " + connectionString);
+    std::string path = connectionString.substr(prefix.size());
+    // An absolute path can never be taken for a URI, so no character in it changes what opens.
+    if (path.empty() || path.front() != '/')
+        throw std::invalid_argument("The database path is not absolute: " + connectionString);
+    return path;
+}
+
+std::string DatabaseManager::FilePath() const { return FilePathOf(dbName_); }
+
+void DatabaseManager::ExecuteQuery(const std::string& query, const Parameters& parameters) {
+    SQLite::Database connection(FilePath(), SQLite::OPEN_READWRITE);
+    SqlCommand(connection, query, parameters).Execute();
+}
+
+template <typename T>
+    requires std::same_as<T, std::int32_t> || std::same_as<T, float>
+T DatabaseManager::ExecuteScalarQuery(const std::string& query, const Parameters& parameters) {
+    SQLite::Database connection(FilePath(), SQLite::OPEN_READWRITE);
+    T result{};
+    SqlCommand(connection, query, parameters).ExecuteForFirstRow([&](const SqlRowReader& row) {
+        result = ScalarAs<T>(row);
+    });
+    return result;
+}
+
+template std::int32_t DatabaseManager::ExecuteScalarQuery<std::int32_t>(const std::string&, const Parameters&);
+template float DatabaseManager::ExecuteScalarQuery<float>(const std::string&, const Parameters&);
+
+void DatabaseManager::RunReader(const std::string& query, const Parameters& parameters,
+                                const SqlCommand::RowCallback& onRow) {
+    SQLite::Database connection(FilePath(), SQLite::OPEN_READWRITE);
+    SqlCommand(connection, query, parameters).ExecuteReader(onRow);
+}
