@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "DAL/DatabaseManager.h"
 #include "Log.h"
 #include "RenderSystem.h"
 #include "Scenes.h"
@@ -49,6 +50,9 @@ int main(int argc, char** argv) {
         Application app(config);
         app.AddSystem<RenderSystem>();
         SceneRegistry::RegisterAll();
+        // The main menu and the hook controller read the database on their first frame without
+        // waiting, and first frames run in no fixed order: the check must be over before the scene.
+        DatabaseManager::CreateAndCheckAtStartup();
         Scenes::LoadNow(SceneRegistry::kMainScene);
         app.Run(options.frames);
         if (!options.screenshot.empty() && !Screenshot::Save(options.screenshot)) return 1;
