@@ -1,0 +1,60 @@
+#include "Canvas.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+
+Canvas::Canvas(int width, int height)
+    : width_(width), height_(height),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+      cr_(cairo_create(surface_)) {
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+}
+
+Canvas::~Canvas() {
+  cairo_destroy(cr_);
+  cairo_surface_destroy(surface_);
+}
+
+void Canvas::TrimToContent(int margin) {
+  cairo_surface_flush(surface_);
+  const unsigned char* data = cairo_image_surface_get_data(surface_);
+  const int stride = cairo_image_surface_get_stride(surface_);
+  int minX = width_, minY = height_, maxX = -1, maxY = -1;
+  for (int y = 0; y < height_; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+    for (int x = 0; x < width_; ++x) {
+      if ((row[x] >> 24) > 8) {
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+      }
+    }
+  }
+  if (maxX < 0) return;
+  const int newW = maxX - minX + 1 + 2 * margin;
+  const int newH = maxY - minY + 1 + 2 * margin;
+  cairo_surface_t* cropped = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, newW, newH);
+  cairo_t* c = cairo_create(cropped);
+  cairo_set_source_surface(c, surface_, margin - minX, margin - minY);
+  cairo_paint(c);
+  cairo_destroy(cr_);
+  cairo_surface_destroy(surface_);
+  cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
+  surface_ = cropped;
+  cr_ = c;
+  width_ = newW;
+  height_ = newH;
+}
+
+void Canvas::Save(const std::string& path) const {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  cairo_surface_flush(surface_);
+  if (cairo_surface_write_to_png(surface_, path.c_str()) != CAIRO_STATUS_SUCCESS) {
+    throw std::runtime_error("cannot write " + path);
+  }
+}

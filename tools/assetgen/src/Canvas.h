@@ -1,0 +1,28 @@
+#pragma once
+#include <cairo.h>
+
+#include <string>
+
+// An ARGB image with its drawing context; written out as a PNG.
+class Canvas {
+ public:
+  Canvas(int width, int height);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  cairo_t* cr() const { return cr_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  // Crops to the painted pixels plus a margin, so colliders fitted to the sprite's bounds match the art.
+  void TrimToContent(int margin);
+  // Writes the image, creating folders; throws on failure.
+  void Save(const std::string& path) const;
+
+ private:
+  int width_;
+  int height_;
+  cairo_surface_t* surface_;
+  cairo_t* cr_;
+};
