@@ -28,11 +28,9 @@ bool OffScreen(const std::array<glm::vec2, 4>& corners, float width, float heigh
     return hi.x < 0.0f || lo.x > width || hi.y < 0.0f || lo.y > height;
 }
 
-void FillQuad(SDL_Vertex (&quad)[4], const std::array<glm::vec2, 4>& corners, const Sprite& sprite, bool flipX,
+void FillQuad(SDL_Vertex (&quad)[4], const std::array<glm::vec2, 4>& corners, const TextureRegion& region, bool flipX,
               bool flipY, SDL_Color color) {
-    const SDL_Rect& r = sprite.rect();
-    float tw = static_cast<float>(sprite.textureWidth()), th = static_cast<float>(sprite.textureHeight());
-    float u0 = r.x / tw, u1 = (r.x + r.w) / tw, v0 = r.y / th, v1 = (r.y + r.h) / th;
+    float u0 = region.u0, u1 = region.u1, v0 = region.v0, v1 = region.v1;
     if (flipX) std::swap(u0, u1);
     if (flipY) std::swap(v0, v1);
     const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
@@ -42,12 +40,16 @@ void FillQuad(SDL_Vertex (&quad)[4], const std::array<glm::vec2, 4>& corners, co
 
 RenderSystem::RenderSystem() {
     if (Application::Exists()) renderer_ = Application::Current().Renderer();
-    if (renderer_) masks_ = std::make_unique<MaskCompositor>(renderer_);
+    if (renderer_) {
+        masks_ = std::make_unique<MaskCompositor>(renderer_);
+        atlas_ = std::make_unique<SpriteAtlas>(renderer_);
+    }
     Sprite::ForgetTextures();
 }
 
 RenderSystem::~RenderSystem() {
     masks_.reset();
+    atlas_.reset();
     // The renderer goes next, and every texture made for it with it.
     Sprite::ForgetTextures();
 }
@@ -92,6 +94,7 @@ void RenderSystem::DrawFrame(SDL_Texture* target) {
         batch_.Flush(renderer_);
     }
     statistics_.drawCalls = batch_.drawCalls();
+    statistics_.atlasPages = atlas_ ? atlas_->pageCount() : 0;
 }
 
 void RenderSystem::CollectDrawList() {
@@ -156,9 +159,11 @@ void RenderSystem::DrawMasks() {
         if (!mask.sprite || !mask.IsActiveAndEnabled()) continue;
         auto corners = SpriteQuadCorners(worldToPixels_ * mask.transform().localToWorldMatrix(), mask.sprite.get());
         if (OffScreen(corners, width_, height_)) continue;
+        const TextureRegion& region = mask.sprite->Region(renderer_, atlas_.get());
+        if (!region.texture) continue;
         SDL_Vertex quad[4];
-        FillQuad(quad, corners, *mask.sprite, false, false, {255, 255, 255, 255});
-        batch_.Add(renderer_, mask.sprite->Texture(renderer_), quad);
+        FillQuad(quad, corners, region, false, false, {255, 255, 255, 255});
+        batch_.Add(renderer_, region.texture, quad);
     }
     batch_.Flush(renderer_);
 }
@@ -166,8 +171,20 @@ void RenderSystem::DrawMasks() {
 void RenderSystem::DrawSprite(const SpriteRenderer& r) {
     auto corners = SpriteQuadCorners(worldToPixels_ * r.transform().localToWorldMatrix(), r.sprite.get());
     if (OffScreen(corners, width_, height_)) return;
+    const TextureRegion& region = r.sprite->Region(renderer_, atlas_.get());
+    if (!region.texture) return;
     SDL_Vertex quad[4];
-    FillQuad(quad, corners, *r.sprite, r.flipX, r.flipY, r.color.ToSDL());
-    batch_.Add(renderer_, r.sprite->Texture(renderer_), quad);
+    FillQuad(quad, corners, region, r.flipX, r.flipY, r.color.ToSDL());
+    batch_.Add(renderer_, region.texture, quad);
     ++statistics_.spritesDrawn;
+}
+
+void RenderSystem::AddSpriteQuad(Sprite& sprite, const std::array<glm::vec2, 4>& corners, const Color& color,
+                                 bool flipX, bool flipY) {
+    if (!renderer_) return;
+    const TextureRegion& region = sprite.Region(renderer_, atlas_.get());
+    if (!region.texture) return;
+    SDL_Vertex quad[4];
+    FillQuad(quad, corners, region, flipX, flipY, color.ToSDL());
+    batch_.Add(renderer_, region.texture, quad);
 }

@@ -2,8 +2,12 @@
 #include "EngineSystem.h"
 #include "MaskCompositor.h"
 #include "QuadBatch.h"
+#include "SpriteAtlas.h"
 #include "ViewTracker.h"
 
+#include "Color.h"
+
+#include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
@@ -12,6 +16,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 class RenderLayer;
+class Sprite;
 class SpriteRenderer;
 
 // Draws the world's sprites through the main camera, sorted by sorting order and then creation
@@ -41,11 +46,16 @@ public:
 
     // The batch the world is drawn with; overlays may gather their quads in it too.
     QuadBatch& quads() { return batch_; }
+    // Adds a sprite's image as a quad with corners in logical pixels (top-left, top-right,
+    // bottom-right, bottom-left of the image), tinted; for overlays that draw sprites.
+    void AddSpriteQuad(Sprite& sprite, const std::array<glm::vec2, 4>& corners, const Color& color,
+                       bool flipX = false, bool flipY = false);
 
     struct Statistics {
         int spritesDrawn = 0;
         int drawCalls = 0;
         int maskedRuns = 0;
+        int atlasPages = 0;
     };
     // Of the last drawn frame.
     const Statistics& statistics() const { return statistics_; }
@@ -65,6 +75,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     QuadBatch batch_;
     std::unique_ptr<MaskCompositor> masks_;
+    std::unique_ptr<SpriteAtlas> atlas_;
     ViewTracker views_;
     std::vector<RenderLayer*> layers_;
     std::vector<DrawItem> drawList_;

@@ -1,5 +1,7 @@
 #include "Sprite.h"
 
+#include "SpriteAtlas.h"
+
 #include <SDL_render.h>
 
 std::shared_ptr<Sprite> Sprite::FromSurface(SurfacePtr surface, float pixelsPerUnit, std::string name) {
@@ -35,6 +37,22 @@ SDL_Texture* Sprite::Texture(SDL_Renderer* renderer) {
     textureEpoch_ = TextureEpoch();
     if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     return texture_;
+}
+
+const TextureRegion& Sprite::Region(SDL_Renderer* renderer, SpriteAtlas* atlas) {
+    if (region_.texture && regionEpoch_ == TextureEpoch() && regionOwner_ == renderer) return region_;
+    region_ = {};
+    if (!atlas || !atlas->Place(*surface_, region_)) {
+        region_.texture = Texture(renderer);
+        const float w = static_cast<float>(surface_->w), h = static_cast<float>(surface_->h);
+        region_.u0 = rect_.x / w;
+        region_.v0 = rect_.y / h;
+        region_.u1 = (rect_.x + rect_.w) / w;
+        region_.v1 = (rect_.y + rect_.h) / h;
+    }
+    regionOwner_ = renderer;
+    regionEpoch_ = TextureEpoch();
+    return region_;
 }
 
 void Sprite::ForgetTextures() { ++TextureEpoch(); }

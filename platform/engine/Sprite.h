@@ -1,6 +1,7 @@
 #pragma once
 #include "Bounds.h"
 #include "SdlSurface.h"
+#include "TextureRegion.h"
 
 #include <SDL_rect.h>
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+class SpriteAtlas;
 
 // An image with a pixels-per-unit value and a centred pivot. The pixels stay in memory so the
 // size is known without a renderer (windowless runs) and the texture can be made on first draw.
@@ -33,8 +35,10 @@ public:
     Bounds bounds() const;
     const SDL_Surface& pixels() const { return *surface_; }
 
-    // The texture for this renderer, made on first use.
+    // A texture of its own for this renderer, made on first use.
     SDL_Texture* Texture(SDL_Renderer* renderer);
+    // Where to draw it from: a place in the atlas when it fits there, else its own texture.
+    const TextureRegion& Region(SDL_Renderer* renderer, SpriteAtlas* atlas);
 
     // Called when a renderer goes away: its textures died with it, so none may be reused.
     static void ForgetTextures();
@@ -51,4 +55,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     SDL_Renderer* textureOwner_ = nullptr;
     std::uint64_t textureEpoch_ = 0;
+    TextureRegion region_;
+    SDL_Renderer* regionOwner_ = nullptr;
+    std::uint64_t regionEpoch_ = 0;
 };

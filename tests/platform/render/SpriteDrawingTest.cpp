@@ -219,14 +219,32 @@ TEST_F(SpriteDrawingTest, LayersAreDrawnOverTheWorldInTheirOrder) {
     EXPECT_RGB_NEAR(At(*Screenshot::Capture(), Camera::main()->ScreenToWorldPoint({10, kHeight - 10, 0})), 255, 0, 0);
 }
 
-TEST_F(SpriteDrawingTest, SameTextureSpritesShareADrawCall) {
+TEST_F(SpriteDrawingTest, SmallImagesShareAnAtlasAndADrawCall) {
     images.Solid("Images/red", 10, 10, kRed);
     images.Solid("Images/blue", 10, 10, kBlue);
-    for (int i = 0; i < 20; ++i) AddSprite("r", "Images/red", {i * 0.1f - 1.0f, 0, 0});
-    AddSprite("b", "Images/blue", {0, 1, 0});
+    images.Solid("Images/big", 600, 20, kWhite);
+    // Red and blue interleaved still make one run.
+    for (int i = 0; i < 20; ++i) AddSprite("s", i % 2 ? "Images/red" : "Images/blue", {i * 0.1f - 1.0f, 0, 0});
     app->Frame(0.1f);
-    EXPECT_EQ(render->statistics().spritesDrawn, 21);
-    EXPECT_EQ(render->statistics().drawCalls, 2);
+    EXPECT_EQ(render->statistics().spritesDrawn, 20);
+    EXPECT_EQ(render->statistics().drawCalls, 1);
+    EXPECT_EQ(render->statistics().atlasPages, 1);
+
+    // A large image has its own texture, which breaks the run.
+    AddSprite("big", "Images/big", {0, 1, 0});
+    AddSprite("after", "Images/red", {0, 2, 0});
+    app->Frame(0.1f);
+    EXPECT_EQ(render->statistics().drawCalls, 3);
+
+    // Atlas neighbours do not bleed into each other, even scaled up.
+    auto& red = AddSprite("bigRed", "Images/red", {-1, -2, 0});
+    red.transform().SetLocalScale({10, 10, 1});
+    auto& blue = AddSprite("bigBlue", "Images/blue", {1, -2, 0});
+    blue.transform().SetLocalScale({10, 10, 1});
+    auto frame = Screenshot::Capture();
+    EXPECT_RGB_NEAR(At(*frame, {-0.02f - 1.0f + 0.5f, -2.0f}), 255, 0, 0);
+    EXPECT_RGB_NEAR(At(*frame, {-1.49f, -2.49f}), 255, 0, 0);
+    EXPECT_RGB_NEAR(At(*frame, {0.51f, -1.51f}), 0, 0, 255);
 }
 
 TEST_F(SpriteDrawingTest, ScreenshotWritesTheFrameAsPng) {

@@ -1,0 +1,169 @@
+// N sprites (some mirrored, some tinted) drawn through scene objects with SpriteRenderer, against
+// the same sprites drawn by a plain SDL loop in the same run, offscreen. The "ratio" counter is
+// plain-loop time over engine time: at or above 0.8 the engine keeps pace.
+#include "Application.h"
+#include "Camera.h"
+#include "GameObject.h"
+#include "RenderSystem.h"
+#include "Sprite.h"
+#include "SpriteRenderer.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+constexpr int kTextures = 4;
+constexpr float kPixelsPerUnit = 100.0f;
+
+// What the plain loop knows about each sprite: where, which way, what tint.
+struct PlainSprite {
+    SDL_Texture* texture;
+    float x, y;          // centre in logical pixels, y down
+    float halfW, halfH;  // in pixels
+    bool mirrored;
+    SDL_Color tint;
+};
+
+std::shared_ptr<Sprite> MakeFishSprite(int variant) {
+    const int w = 64, h = 32;
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float u = (x - 32) / 30.0f, v = (y - 16) / 14.0f;
+            auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            bool body = u * u + v * v < 1;
+            p[0] = static_cast<Uint8>(80 + variant * 40);
+            p[1] = static_cast<Uint8>(200 - variant * 30);
+            p[2] = static_cast<Uint8>(x * 4);
+            p[3] = body ? 255 : 0;
+        }
+    return Sprite::FromSurface(std::move(s), kPixelsPerUnit);
+}
+
+// An offscreen window, a camera and N fish objects; the same fish as plain records.
+class Scene {
+public:
+    explicit Scene(int n) {
+        Application::Config config;
+        config.window = true;
+        config.windowWidth = config.logicalWidth;
+        config.windowHeight = config.logicalHeight;
+        app = std::make_unique<Application>(config);
+        render = &app->AddSystem<RenderSystem>();
+        GameObject& cam = GameObject::Create("Main Camera");
+        cam.SetTag("MainCamera");
+        cam.transform().SetPosition({0, 0, -10});
+        Camera& camera = cam.AddComponent<Camera>();
+        SDL_Renderer* r = app->Renderer();
+        for (int i = 0; i < kTextures; ++i) sprites.push_back(MakeFishSprite(i));
+
+        std::mt19937 random(7);
+        std::uniform_real_distribution<float> ux(-2.5f, 2.5f), uy(-4.7f, 4.7f);
+        glm::mat4 toPixels = camera.WorldToDrawMatrix();
+        for (int i = 0; i < n; ++i) {
+            GameObject& o = GameObject::Create("fish");
+            glm::vec3 p(ux(random), uy(random), 0);
+            o.transform().SetPosition(p);
+            bool mirrored = i % 3 == 0;
+            if (mirrored) o.transform().SetEulerAngles({0, 180, 0});
+            auto& renderer = o.AddComponent<SpriteRenderer>();
+            renderer.sprite = sprites[static_cast<std::size_t>(i % kTextures)];
+            Color tint = i % 4 == 0 ? Color{1, 0.4f, 0.4f, 0.8f} : Color::white;
+            renderer.color = tint;
+
+            glm::vec4 screen = toPixels * glm::vec4(p, 1);
+            float scale = toPixels[0][0] / kPixelsPerUnit;
+            plain.push_back({renderer.sprite->Texture(r), screen.x, screen.y, 32 * scale, 16 * scale, mirrored,
+                             tint.ToSDL()});
+        }
+        // glFinish makes each measured frame include the GPU's work, in both loops alike.
+        finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    }
+
+    void EngineFrame() {
+        app->Frame(1.0f / 60.0f);
+        if (finish) finish();
+    }
+
+    void PlainFrame() {
+        SDL_Renderer* r = app->Renderer();
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        static const int indices[6] = {0, 1, 2, 0, 2, 3};
+        for (const PlainSprite& s : plain) {
+            float u0 = s.mirrored ? 1.0f : 0.0f, u1 = 1.0f - u0;
+            SDL_Vertex v[4] = {
+                {{s.x - s.halfW, s.y - s.halfH}, s.tint, {u0, 0}},
+                {{s.x + s.halfW, s.y - s.halfH}, s.tint, {u1, 0}},
+                {{s.x + s.halfW, s.y + s.halfH}, s.tint, {u1, 1}},
+                {{s.x - s.halfW, s.y + s.halfH}, s.tint, {u0, 1}},
+            };
+            SDL_RenderGeometry(r, s.texture, v, 4, indices, 6);
+        }
+        SDL_RenderPresent(r);
+        if (finish) finish();
+    }
+
+    std::unique_ptr<Application> app;
+    RenderSystem* render = nullptr;
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    std::vector<PlainSprite> plain;
+    void (*finish)() = nullptr;
+};
+
+double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+void BM_EngineSprites(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)));
+    for (auto _ : state) scene.EngineFrame();
+    state.counters["draw_calls"] = scene.render->statistics().drawCalls;
+    state.counters["sprites_per_s"] =
+        benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_PlainSdlSprites(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)));
+    for (auto _ : state) scene.PlainFrame();
+    state.counters["sprites_per_s"] =
+        benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// Both loops over the same sprites, frame by frame in turn, so machine load falls on both alike.
+void BM_EngineVsPlain(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)));
+    double engine = 0, plain = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        scene.EngineFrame();
+        auto t1 = std::chrono::steady_clock::now();
+        scene.PlainFrame();
+        auto t2 = std::chrono::steady_clock::now();
+        engine += Seconds(t1 - t0);
+        plain += Seconds(t2 - t1);
+    }
+    double frames = static_cast<double>(state.iterations());
+    state.counters["engine_ms"] = engine / frames * 1e3;
+    state.counters["plain_ms"] = plain / frames * 1e3;
+    state.counters["ratio"] = engine > 0 ? plain / engine : 0;
+}
+}  // namespace
+
+BENCHMARK(BM_EngineSprites)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainSdlSprites)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineVsPlain)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    // Offscreen unless told otherwise, so it runs without a display.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
