@@ -5,6 +5,7 @@
 #include "Scenes.h"
 #include "Scenes/SceneRegistry.h"
 #include "Screenshot.h"
+#include "StandardSystems.h"
 
 #include <SDL.h>
 #include <cstdlib>
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
         config.vsync = true;
         config.seed = static_cast<std::uint32_t>(SDL_GetPerformanceCounter());
         Application app(config);
+        StandardSystems::Install(app);
         app.AddSystem<RenderSystem>();
         SceneRegistry::RegisterAll();
         // The main menu and the hook controller read the database on their first frame without
