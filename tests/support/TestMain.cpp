@@ -1,3 +1,5 @@
+#include "support/TestDataFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,6 +8,8 @@ int main(int argc, char** argv) {
     // Tests never need a display or a sound card.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // Nor the player's real save folder.
+    TestDataFolder::Use();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,51 @@
+#pragma once
+#include "DAL/DatabaseManager.h"
+#include "support/EngineFixture.h"
+#include "support/TestDataFolder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+// An engine with no database file in the test program's save folder and no database manager
+// yet, as at the first start of the game. The folder is one per program, not per test: the
+// repositories live as long as the process and keep the manager, and so the file path, that
+// they were first given; a fresh file per test isolates the tests just as well.
+class DatabaseFixture : public EngineFixture {
+protected:
+    void SetUp() override {
+        TestDataFolder::Use();
+        RemoveDatabaseFiles();
+        DatabaseManager::ResetStaticStateForTests();
+        DatabaseManager::afterRebuildStatementForTests = nullptr;
+        EngineFixture::SetUp();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        DatabaseManager::afterRebuildStatementForTests = nullptr;
+        DatabaseManager::ResetStaticStateForTests();
+        TestDataFolder::Use();
+    }
+
+    static std::string DatabaseFile() { return TestDataFolder::Path() + "/dorv-fishing.db"; }
+    static std::string BrokenFile() { return DatabaseFile() + ".broken"; }
+
+    // The manager of the game's start, with the seed (or the file already there) checked.
+    std::shared_ptr<DatabaseManager> StartDatabase() { return DatabaseManager::CreateAndCheckAtStartup(); }
+
+    static std::string ReadBytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static void WriteBytes(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+
+private:
+    static void RemoveDatabaseFiles() {
+        for (const char* suffix : {"", "-journal", ".broken", ".broken-journal"})
+            std::filesystem::remove(DatabaseFile() + suffix);
+    }
+};
