@@ -1,5 +1,5 @@
 #include "AnimationClip.h"
-#include "ClipFolder.h"
+#include "TempResources.h"
 #include "Resources.h"
 #include "SpriteRenderer.h"
 #include "Animator.h"
@@ -129,7 +129,7 @@ void WritePng(const std::string& file, int width) {
 }  // namespace
 
 TEST_F(AnimatorTest, SpriteFramesSwapTheRenderersSprite) {
-    ClipFolder folder;
+    TempResources folder;
     Resources::Clear();
     WritePng(folder.path() + "/Images/fin1.png", 10);
     WritePng(folder.path() + "/Images/fin2.png", 20);

@@ -1,7 +1,7 @@
 #include "Animator.h"
 #include "AnimatorController.h"
 #include "AnimatorOverrideController.h"
-#include "ClipFolder.h"
+#include "TempResources.h"
 #include "ClipLoader.h"
 #include "ClipLoaderSystem.h"
 #include "GameObject.h"
@@ -23,7 +23,7 @@ protected:
         EngineFixture::SetUp();
         app->AddSystem<ClipLoaderSystem>();
     }
-    ClipFolder folder;
+    TempResources folder;
 };
 
 // Asks for its clip on its first frame and records when and how the answer came.

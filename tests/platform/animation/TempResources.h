@@ -5,9 +5,9 @@
 #include <string>
 
 // A resources folder of its own for one test: FISHING_RESOURCES points at it while it lives.
-class ClipFolder {
+class TempResources {
 public:
-    ClipFolder() {
+    TempResources() {
         std::string pattern = (std::filesystem::temp_directory_path() / "fishing-clips-XXXXXX").string();
         folder_ = mkdtemp(pattern.data()) ? pattern : std::string();
         if (const char* old = std::getenv("FISHING_RESOURCES")) {
@@ -16,14 +16,14 @@ public:
         }
         setenv("FISHING_RESOURCES", folder_.c_str(), 1);
     }
-    ~ClipFolder() {
+    ~TempResources() {
         if (hadPrevious_) setenv("FISHING_RESOURCES", previous_.c_str(), 1);
         else unsetenv("FISHING_RESOURCES");
         std::error_code ignored;
         if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
     }
-    ClipFolder(const ClipFolder&) = delete;
-    ClipFolder& operator=(const ClipFolder&) = delete;
+    TempResources(const TempResources&) = delete;
+    TempResources& operator=(const TempResources&) = delete;
 
     // Writes <folder>/Animations/<address>.json.
     void Write(const std::string& address, const std::string& text) const {

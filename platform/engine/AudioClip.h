@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+#include <string>
+
+struct Mix_Chunk;
+struct _Mix_Music;
+
+// A sound effect (decoded whole, many may play at once) or a music track (streamed, one at a time).
+class AudioClip {
+public:
+    enum class Kind { Sound, Music };
+
+    // "<Resources>/<path>", with ".wav" added when the path has no extension; loaded once and handed
+    // out again while in use. Null, with a warning, when the file is missing or unreadable. With no
+    // audio device the clip exists but holds no sound.
+    static std::shared_ptr<AudioClip> Load(const std::string& path, Kind kind = Kind::Sound);
+
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    const std::string& name() const { return name_; }
+    Kind kind() const { return kind_; }
+    // Null in silent mode.
+    Mix_Chunk* chunk() const { return chunk_; }
+    _Mix_Music* music() const { return music_; }
+
+private:
+    AudioClip(std::string name, Kind kind) : name_(std::move(name)), kind_(kind) {}
+
+    std::string name_;
+    Kind kind_;
+    Mix_Chunk* chunk_ = nullptr;
+    _Mix_Music* music_ = nullptr;
+};

@@ -1,0 +1,50 @@
+#pragma once
+#include <array>
+#include <atomic>
+#include <cstdint>
+
+struct Mix_Chunk;
+struct _Mix_Music;
+
+// The one SDL_mixer output of the process. It opens on first use; when no audio device can be
+// opened the game runs silent and says so once. Knows when a play has ended, also a play that
+// ended on its own on the mixer's thread.
+class AudioDevice {
+public:
+    static constexpr int kChannels = 32;
+
+    static AudioDevice& Shared();
+
+    // True when sound can be heard; the first failure logs one warning, later calls stay silent.
+    bool EnsureOpen();
+    bool IsOpen() const { return open_; }
+    bool IsSilent() const { return tried_ && !open_; }
+    // Closes the output; the next EnsureOpen tries again (tests, shutdown).
+    void Close();
+
+    // Plays a chunk on a free channel; false when none is free or there is no sound.
+    struct Playing {
+        int channel = -1;
+        std::uint64_t finishes = 0;  // the channel's count of ended plays when this one began
+        std::uint64_t musicPlay = 0;  // for music: which start of the music this is
+    };
+    bool PlayChunk(Mix_Chunk* chunk, bool loop, float volume, Playing& out);
+    bool PlayMusic(_Mix_Music* music, bool loop, float volume, Playing& out);
+    bool IsPlaying(const Playing& play) const;
+    void Stop(const Playing& play);
+    void SetVolume(const Playing& play, float volume);
+
+private:
+    AudioDevice() = default;
+    ~AudioDevice();
+    static void ChannelFinished(int channel);
+    static void MusicFinished();
+
+    bool tried_ = false;
+    bool open_ = false;
+    bool audioSubsystem_ = false;
+    // Counts of ended plays, written on the mixer's thread.
+    std::array<std::atomic<std::uint64_t>, kChannels> channelFinishes_{};
+    std::atomic<std::uint64_t> musicFinishes_{0};
+    std::uint64_t musicPlays_ = 0;
+};
