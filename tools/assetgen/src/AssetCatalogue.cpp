@@ -7,4 +7,10 @@ void RegisterAllAssets(JobList& jobs) {
   RegisterEffectIcons(jobs);
   RegisterHooks(jobs);
   RegisterBoats(jobs);
+  RegisterSceneArt(jobs);
+  RegisterUiSkin(jobs);
+  RegisterComic(jobs);
+  RegisterDecoration(jobs);
+  RegisterAdFrames(jobs);
+  RegisterAudio(jobs);
 }

@@ -51,6 +51,31 @@ void Canvas::TrimToContent(int margin) {
   height_ = newH;
 }
 
+void Canvas::MirrorHorizontally() {
+  cairo_surface_t* flipped = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+  cairo_t* c = cairo_create(flipped);
+  cairo_translate(c, width_, 0);
+  cairo_scale(c, -1, 1);
+  cairo_set_source_surface(c, surface_, 0, 0);
+  cairo_paint(c);
+  cairo_destroy(cr_);
+  cairo_surface_destroy(surface_);
+  cairo_identity_matrix(c);
+  cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
+  surface_ = flipped;
+  cr_ = c;
+}
+
+void Canvas::Wash(double r, double g, double b, double amount) {
+  cairo_save(cr_);
+  cairo_identity_matrix(cr_);
+  cairo_set_operator(cr_, CAIRO_OPERATOR_ATOP);
+  cairo_set_source_rgba(cr_, r, g, b, amount);
+  cairo_paint(cr_);
+  cairo_restore(cr_);
+}
+
 void Canvas::Save(const std::string& path) const {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   cairo_surface_flush(surface_);

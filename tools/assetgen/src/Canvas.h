@@ -17,6 +17,10 @@ class Canvas {
 
   // Crops to the painted pixels plus a margin, so colliders fitted to the sprite's bounds match the art.
   void TrimToContent(int margin);
+  // Flips the picture left to right.
+  void MirrorHorizontally();
+  // Washes the painted pixels with a colour, keeping their shape (for distant, hazy scenery).
+  void Wash(double r, double g, double b, double amount);
   // Writes the image, creating folders; throws on failure.
   void Save(const std::string& path) const;
 
