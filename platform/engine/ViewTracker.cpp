@@ -22,6 +22,14 @@ bool SeenThrough(const glm::mat4& toPixels, const SpriteRenderer& renderer, floa
     }
     return hi.x >= 0.0f && lo.x <= width && hi.y >= 0.0f && lo.y <= height;
 }
+
+// An object on its way out this frame has already been dealt with by whoever destroyed it.
+bool GoingAway(const SpriteRenderer& renderer) {
+    if (renderer.IsDestroyPending()) return true;
+    for (const GameObject* o = &renderer.gameObject(); o; o = o->parentObject())
+        if (o->IsDestroyPending()) return true;
+    return false;
+}
 }  // namespace
 
 void ViewTracker::Check() {
@@ -38,7 +46,7 @@ void ViewTracker::Check() {
         if (renderer.sprite && renderer.IsActiveAndEnabled())
             seen = std::any_of(views.begin(), views.end(),
                                [&](const glm::mat4& v) { return SeenThrough(v, renderer, width, height); });
-        if (renderer.seen_ && !seen) left.push_back(renderer.gameObject().weak_from_this());
+        if (renderer.seen_ && !seen && !GoingAway(renderer)) left.push_back(renderer.gameObject().weak_from_this());
         renderer.seen_ = seen;
     }
 

@@ -130,6 +130,38 @@ TEST_F(VisibilityTest, AFailingHandlerIsLoggedAndTheOthersStillHear) {
     EXPECT_TRUE(log.ContainsFragment(LogCapture::Level::Error, "boom"));
 }
 
+TEST_F(VisibilityTest, AnObjectDestroyedThisFrameIsNotToldItLeft) {
+    // Counts outside itself: the component is gone when the count is read.
+    struct GoesAway : Behaviour {
+        bool go = false;
+        bool destroyParent = false;
+        int* heard = nullptr;
+        void OnLeftView() override { ++*heard; }
+        void Update() override {
+            if (!go) return;
+            transform().SetPosition({10, 0, 0});
+            Destroy(destroyParent ? transform().parent()->gameObject() : gameObject());
+        }
+    };
+    for (bool destroyParent : {false, true}) {
+        SCOPED_TRACE(destroyParent ? "parent destroyed" : "itself destroyed");
+        GameObject& parent = GameObject::Create("school");
+        GameObject& child = parent.AddChild("fish");
+        child.AddComponent<SpriteRenderer>().sprite = Square(100);
+        int heard = 0;
+        auto& mover = child.AddComponent<GoesAway>();
+        mover.destroyParent = destroyParent;
+        mover.heard = &heard;
+        Ref<GameObject> handle(&child);
+        Frames(1);
+        mover.go = true;  // leaves the view in the frame it is destroyed
+        Frames(1);
+        EXPECT_EQ(heard, 0);
+        EXPECT_FALSE(handle);
+    }
+    EXPECT_TRUE(log.Entries().empty());
+}
+
 TEST_F(VisibilityTest, AHandlerMayDestroyItsObject) {
     struct SelfDestroy : Behaviour {
         void OnLeftView() override { Destroy(gameObject()); }
