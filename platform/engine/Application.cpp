@@ -2,6 +2,7 @@
 
 #include "Log.h"
 #include "Random.h"
+#include "Sprite.h"
 #include "Time.h"
 
 #include <SDL.h>
@@ -21,7 +22,11 @@ Application::Application(const Config& config) : config_(config) {
 Application::~Application() {
     systems_.clear();
     world_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (renderer_) {
+        // Every texture dies with the renderer; sprites that outlive it must not reuse theirs.
+        Sprite::ForgetTextures();
+        SDL_DestroyRenderer(renderer_);
+    }
     if (window_) SDL_DestroyWindow(window_);
     if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     current_ = nullptr;
