@@ -91,7 +91,8 @@ void PhysicsSystem::ReportContacts() {
             if (&a.gameObject() == &b.gameObject()) continue;
             if (Physics2D::GetIgnoreLayerCollision(a.gameObject().layer(), b.gameObject().layer())) continue;
             if (!BoxCollider::CornersOverlap(box.corners, other.corners)) continue;
-            auto key = std::minmax(a.contactId(), b.contactId());
+            const std::uint64_t idA = a.contactId(), idB = b.contactId();
+            const std::pair<std::uint64_t, std::uint64_t> key{std::min(idA, idB), std::max(idA, idB)};
             touching.insert(key);
             if (!contacts_.contains(key)) began.push_back({std::min(i, j), std::max(i, j)});
         }
