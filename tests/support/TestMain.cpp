@@ -8,6 +8,8 @@ int main(int argc, char** argv) {
     // Tests never need a display or a sound card.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // And read the resources this build generated, however they are started.
+    setenv("FISHING_RESOURCES", FISHING_TEST_RESOURCES, 0);
     // Nor the player's real save folder.
     TestDataFolder::Use();
     ::testing::InitGoogleTest(&argc, argv);
