@@ -1,0 +1,63 @@
+// Cost of one physics step (bodies moving, trigger contacts found) for N swimming objects
+// and one hook-sized trigger, windowless. The objects share a layer that ignores itself, as the
+// dive's objects do, and swim back and forth so the load stays the same however long it runs.
+#include "Application.h"
+#include "BoxCollider.h"
+#include "GameObject.h"
+#include "Physics2D.h"
+#include "PhysicsSystem.h"
+#include "Random.h"
+#include "RigidBody.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
+
+namespace {
+constexpr int kObjectLayer = 8;
+constexpr float kStep = 1.0f / 60.0f;
+// Steps between turns: each object swims 5 units one way, then back.
+constexpr int kStepsPerTurn = 300;
+
+void BM_PhysicsStep(benchmark::State& state) {
+    Application::Config config;
+    auto app = std::make_unique<Application>(config);
+    auto& physics = app->AddSystem<PhysicsSystem>();
+    Physics2D::IgnoreLayerCollision(kObjectLayer, kObjectLayer);
+
+    GameObject& hook = GameObject::Create("hook");
+    hook.transform().SetPosition({0, -25, 0});
+    auto& hookBox = hook.AddComponent<BoxCollider>();
+    hookBox.isTrigger = true;
+    hookBox.size = {0.5f, 0.5f};
+
+    std::vector<RigidBody*> bodies;
+    for (int i = 0; i < state.range(0); ++i) {
+        GameObject& o = GameObject::Create("fish");
+        o.SetLayer(kObjectLayer);
+        o.transform().SetPosition({Random::Range(-5.0f, 5.0f), Random::Range(-50.0f, 0.0f), 0});
+        if (i % 2) o.transform().SetEulerAngles({0, 180, 0});
+        auto& box = o.AddComponent<BoxCollider>();
+        box.size = {0.8f, 0.3f};
+        box.offset = {-0.2f, 0};
+        auto& body = o.AddComponent<RigidBody>();
+        body.gravityScale = 0;
+        body.isKinematic = true;
+        body.velocity = {i % 2 ? -1.0f : 1.0f, 0};
+        bodies.push_back(&body);
+    }
+
+    int steps = 0;
+    for (auto _ : state) {
+        physics.Physics(kStep);
+        if (++steps % kStepsPerTurn == 0)
+            for (RigidBody* body : bodies) body->velocity = -body->velocity;
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["contacts"] = static_cast<double>(physics.ContactCount());
+}
+}  // namespace
+
+BENCHMARK(BM_PhysicsStep)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
