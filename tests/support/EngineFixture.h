@@ -8,11 +8,13 @@
 // A windowless application with a fixed clock and a seeded random generator.
 class EngineFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { app = std::make_unique<Application>(MakeConfig()); }
+    // A fixture that renders (offscreen) asks for a window here.
+    virtual Application::Config MakeConfig() const {
         Application::Config config;
         config.window = false;
         config.seed = 1234;
-        app = std::make_unique<Application>(config);
+        return config;
     }
     void TearDown() override { app.reset(); }
 

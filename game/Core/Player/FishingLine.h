@@ -1,0 +1,28 @@
+#pragma once
+#include "Behaviour.h"
+#include "Ref.h"
+
+#include <glm/glm.hpp>
+
+class GameObject;
+
+// Stretches its sprite between the rod tip and the top of the hook, every frame.
+class FishingLine : public Behaviour {
+public:
+    Ref<GameObject> rodTip;
+    Ref<GameObject> hook;
+    // Where the line is tied, in the hook's own units above its centre.
+    float hookEyeHeight = 0.4f;
+    // World width of the drawn line.
+    float thickness = 0.035f;
+
+    void Update() override;
+
+    // The line's centre, length and turn about z (degrees) for two end points.
+    struct Span {
+        glm::vec2 centre;
+        float length;
+        float angle;
+    };
+    static Span Between(const glm::vec2& top, const glm::vec2& bottom);
+};

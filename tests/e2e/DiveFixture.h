@@ -1,0 +1,68 @@
+#pragma once
+#include "Camera.h"
+#include "GameObject.h"
+#include "InputSystem.h"
+#include "RenderSystem.h"
+#include "Scenes.h"
+#include "Scenes/SceneRegistry.h"
+#include "ScriptedInput.h"
+#include "StandardSystems.h"
+#include "StateNameController.h"
+#include "Core/CurrentGameState.h"
+#include "support/DatabaseFixture.h"
+
+#include <memory>
+
+// The real main scene on a new save, rendered offscreen at the game's logical size, with the
+// frame systems of the game and a scripted finger.
+class DiveFixture : public DatabaseFixture {
+protected:
+    static constexpr float kDt = 1.0f / 30.0f;
+
+    Application::Config MakeConfig() const override {
+        Application::Config config = DatabaseFixture::MakeConfig();
+        config.window = true;
+        return config;
+    }
+    void SetUp() override {
+        DatabaseFixture::SetUp();
+        StateNameController::ResetToProgramStart();
+        Assets::Scripts::Core::CurrentGameState::ResetToProgramStart();
+        StandardSystems::Install(*app);
+        app->AddSystem<RenderSystem>();
+        input = std::make_unique<ScriptedInput>(*app->GetSystem<InputSystem>());
+        StartDatabase();
+        SceneRegistry::RegisterAll();
+        Scenes::LoadNow(SceneRegistry::kMainScene);
+        hook = Scenes::Find("Hook");
+        camera = Camera::main();
+        ASSERT_NE(hook, nullptr);
+        ASSERT_NE(camera, nullptr);
+    }
+    void TearDown() override {
+        input.reset();
+        DatabaseFixture::TearDown();
+        StateNameController::ResetToProgramStart();
+        Assets::Scripts::Core::CurrentGameState::ResetToProgramStart();
+    }
+
+    // What the menu's Play button does to start a dive.
+    static void StartDive() {
+        StateNameController::disableFishing = false;
+        StateNameController::endGameButtonTriggered = false;
+        StateNameController::gameStarted = true;
+        StateNameController::playing = true;
+        StateNameController::x2ActualUserMoney = 0;
+    }
+
+    void Step(int frames = 1) { app->RunFrames(frames, kDt); }
+    float HookY() const { return hook->transform().position().y; }
+    float HookX() const { return hook->transform().position().x; }
+    float CameraY() const { return camera->transform().position().y; }
+    // Logical screen pixels (origin bottom-left) to the world x they show.
+    float WorldX(float screenX) const { return camera->ScreenToWorldPoint({screenX, 640.0f, 0.0f}).x; }
+
+    std::unique_ptr<ScriptedInput> input;
+    GameObject* hook = nullptr;
+    Camera* camera = nullptr;
+};
