@@ -1,0 +1,14 @@
+#include "Core/FinalTreasureManager.h"
+
+#include "GameObject.h"
+#include "Log.h"
+
+void FinalTreasureManager::Start() {
+    TreasureRepository = &Assets::Scripts::DAL::Repositories::TreasureRepository::Instance();
+    if (!FinalTreasure) {
+        Log::Error("\"" + name() + "\" has no final treasure to give its record to");
+        return;
+    }
+    FinalTreasure->treasureInformation = TreasureRepository->GetFinalTreasureInformation();
+    if (!FinalTreasure->treasureInformation) Log::Warning("The database holds no treasure: the final treasure has no record");
+}
