@@ -1,4 +1,11 @@
-#include "AuxiliarMethods.h"
+#include "Utilities/AuxiliarMethods.h"
+
+#include "GameObject.h"
+#include "Log.h"
+#include "Text.h"
+#include "localization/LocalizationService.h"
+#include "localization/LocalizedLabel.h"
+#include "localization/LocalizedString.h"
 
 #include <cmath>
 
@@ -6,4 +13,30 @@ float AuxiliarMethods::CalculateSigmoidalProbability(float y, float maxProbabili
     // An exponential that overflows to infinity gives 0, as the division says.
     const float exponential = std::exp((y - boostPoint) * k);
     return maxProbability / (exponential + 1.0f) / 100.0f;
+}
+
+void AuxiliarMethods::ApplyLocalizedTextOrFallback(Text& textComponent, const std::string& tableName,
+                                                    const std::string& key) {
+    const LocalizedString reference(tableName, key);
+    // Without a service there is no text at all: the key is the best the player can get.
+    const bool translated = LocalizationService::TryInstance() &&
+                            reference.GetLocalizedString().find("No translation found for") == std::string::npos;
+    auto* binding = textComponent.gameObject().GetComponent<LocalizedLabel>();
+    if (!translated) {
+        textComponent.SetText(key);
+        if (binding) {
+            binding->SetTable("");
+            binding->SetEntry("");
+        }
+        return;
+    }
+    if (!binding) {
+        // A template without its binding still shows the text, only it will not follow the language.
+        Log::Error("The label \"" + textComponent.gameObject().name() + "\" has no LocalizedLabel for " + tableName +
+                   "/" + key);
+        textComponent.SetText(reference.GetLocalizedString());
+        return;
+    }
+    binding->SetTable(tableName);
+    binding->SetEntry(key);
 }

@@ -1,6 +1,16 @@
 #include "Utilities/AuxiliarMethods.h"
 
+#include "GameObject.h"
+#include "Text.h"
+#include "localization/LocalizationService.h"
+#include "localization/LocalizedLabel.h"
+#include "support/EngineFixture.h"
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 TEST(AuxiliarMethods, SigmoidalProbabilityAtTheDepthsTheSpawnerUses) {
     struct Case {
@@ -15,4 +25,61 @@ TEST(AuxiliarMethods, SigmoidalProbabilityAtTheDepthsTheSpawnerUses) {
         EXPECT_NEAR(AuxiliarMethods::CalculateSigmoidalProbability(c.y, c.maxProbability, c.boostPoint, c.k),
                     c.expected, c.tolerance)
             << "y=" << c.y << " max=" << c.maxProbability;
+}
+
+namespace {
+// A book row's title: a label with its binding, over English and Spanish tables of creatures.
+class LocalizedFallbackTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        folder.Write("Localization/en/Fishes.json", R"({"AngelFish": "Angelfish"})");
+        folder.Write("Localization/es/Fishes.json", R"({"AngelFish": "Pez ángel"})");
+        LocalizationService::Options options;
+        options.resourcesFolder = folder.path();
+        options.preferredLanguages = [] { return std::vector<std::string>{"en"}; };
+        service = &app->AddSystem<LocalizationService>(options);
+        GameObject& title = GameObject::Create("Title");
+        label = &title.AddComponent<Text>();
+        binding = &title.AddComponent<LocalizedLabel>();
+    }
+    TempFolder folder;
+    LocalizationService* service = nullptr;
+    Text* label = nullptr;
+    LocalizedLabel* binding = nullptr;
+};
+}  // namespace
+
+TEST_F(LocalizedFallbackTest, AKnownKeyIsBoundAndAMissingOneShowsTheKeyThroughLanguageChanges) {
+    struct Case {
+        const char* before;  // what the row showed earlier (nullptr: a fresh row)
+        const char* key;
+        const char* english;
+        const char* spanish;
+        const char* boundEntry;
+    };
+    for (const Case& c : std::vector<Case>{{nullptr, "AngelFish", "Angelfish", "Pez ángel", "AngelFish"},
+                                           {nullptr, "GhostFish", "GhostFish", "GhostFish", ""},
+                                           // A row that showed a translation and is filled again
+                                           // with a missing key: the old binding must not return.
+                                           {"AngelFish", "GhostFish", "GhostFish", "GhostFish", ""},
+                                           {"GhostFish", "AngelFish", "Angelfish", "Pez ángel", "AngelFish"}}) {
+        service->SetSelectedLocale(0);
+        if (c.before) AuxiliarMethods::ApplyLocalizedTextOrFallback(*label, "Fishes", c.before);
+        AuxiliarMethods::ApplyLocalizedTextOrFallback(*label, "Fishes", c.key);
+        EXPECT_EQ(label->text(), c.english) << c.key;
+        EXPECT_EQ(binding->entry(), c.boundEntry) << c.key;
+        EXPECT_EQ(binding->table(), *c.boundEntry ? "Fishes" : "") << c.key;
+        service->SetSelectedLocale(1);
+        EXPECT_EQ(label->text(), c.spanish) << c.key;
+    }
+    EXPECT_TRUE(log.Texts(LogCapture::Level::Error).empty()) << "neither branch logs";
+}
+
+TEST_F(LocalizedFallbackTest, ATranslatedKeyStartsInTheSelectedLanguage) {
+    service->SetSelectedLocale(1);
+    AuxiliarMethods::ApplyLocalizedTextOrFallback(*label, "Fishes", "AngelFish");
+    EXPECT_EQ(label->text(), "Pez ángel");
+    AuxiliarMethods::ApplyLocalizedTextOrFallback(*label, "NoSuchTable", "AngelFish");
+    EXPECT_EQ(label->text(), "AngelFish") << "a table that is missing altogether lacks the entry too";
 }
