@@ -2,7 +2,9 @@
 
 #include "GameObject.h"
 #include "Time.h"
+#include "UiLayout.h"
 #include "UiRect.h"
+#include "UiRoot.h"
 
 #include <cmath>
 #include <limits>
@@ -42,6 +44,18 @@ void ScrollView::SetContent(Ref<UiRect> content) {
 UiRect* ScrollView::Viewport() const {
     if (auto* v = viewport.Get()) return v;
     return gameObject().GetComponent<UiRect>();
+}
+
+bool ScrollView::EnsureLaidOut() const {
+    UiRect* c = content_.Get();
+    UiRect* view = Viewport();
+    UiRoot* root = gameObject().GetComponentInParent<UiRoot>();
+    if (!c || !view || !root) return false;
+    auto current = [&] { return root->layoutPass() != 0 && c->layoutPass() == root->layoutPass() &&
+                                view->layoutPass() == root->layoutPass(); };
+    if (current()) return true;
+    UiLayout::Refresh(*root);
+    return current();
 }
 
 glm::vec2 ScrollView::ToAnchored(glm::vec2 canvasDelta) const {
@@ -129,7 +143,7 @@ void ScrollView::OnScroll(const PointerEventData& event) {
 void ScrollView::Update() {
     UiRect* c = content_.Get();
     float dt = Time::deltaTime;
-    if (!c || dt <= 0.0f) return;
+    if (!c || dt <= 0.0f || !EnsureLaidOut()) return;
     if (!dragging_) {
         glm::vec2 offset = BoundsOffset();
         glm::vec2 move(0.0f);

@@ -46,6 +46,10 @@ public:
 
 private:
     UiRect* Viewport() const;
+    // Lays the UI out again when the content or the viewport missed the last pass (new, or shown
+    // again): bounds taken from a stale place would spring the content away. False when it
+    // still has no place.
+    bool EnsureLaidOut() const;
     // The content's and the viewport's areas on the canvas as they are now, with moves made
     // since the last layout pass.
     UiArea ContentArea() const;

@@ -68,6 +68,8 @@ void UiLayout::Refresh(UiRoot& root, std::vector<DrawItem>* drawList) {
     if (scale <= 0.0f) scale = 1.0f;
     root.scaleFactor_ = scale;
     root.canvasSize_ = screen / scale;
+    static std::uint64_t passes = 0;
+    const std::uint64_t pass = root.layoutPass_ = ++passes;
 
     UiPlacement canvas;
     canvas.rect = {{0.0f, 0.0f}, root.canvasSize_};
@@ -81,11 +83,11 @@ void UiLayout::Refresh(UiRoot& root, std::vector<DrawItem>* drawList) {
     }
     if (auto* group = EnabledGroup(object)) group->Arrange(canvas.rect);
     for (auto& child : object.children())
-        if (!child->IsDestroyed()) Visit(*child, canvas, false, {}, drawList);
+        if (!child->IsDestroyed()) Visit(*child, canvas, false, {}, drawList, pass);
 }
 
 void UiLayout::Visit(GameObject& object, const UiPlacement& parent, bool clipped, const UiArea& clip,
-                     std::vector<DrawItem>* drawList) {
+                     std::vector<DrawItem>* drawList, std::uint64_t pass) {
     if (!object.activeInHierarchy()) return;
     LayoutGroup* group = EnabledGroup(object);
     UiPlacement mine = parent;
@@ -94,6 +96,7 @@ void UiLayout::Visit(GameObject& object, const UiPlacement& parent, bool clipped
         rect->placement_ = mine;
         rect->layoutAnchoredPosition_ = rect->anchoredPosition;
         rect->parentScale_ = parent.scale;
+        rect->layoutPass_ = pass;
     }
     for (auto* graphic : object.GetComponents<Graphic>()) {
         graphic->placement_ = mine;
@@ -108,5 +111,5 @@ void UiLayout::Visit(GameObject& object, const UiPlacement& parent, bool clipped
     }
     if (group) group->Arrange(mine.rect);
     for (auto& child : object.children())
-        if (!child->IsDestroyed()) Visit(*child, mine, childClipped, childClip, drawList);
+        if (!child->IsDestroyed()) Visit(*child, mine, childClipped, childClip, drawList, pass);
 }

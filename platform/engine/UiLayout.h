@@ -2,6 +2,7 @@
 #include "UiArea.h"
 #include "UiPlacement.h"
 
+#include <cstdint>
 #include <vector>
 
 class GameObject;
@@ -29,5 +30,5 @@ public:
 
 private:
     static void Visit(GameObject& object, const UiPlacement& parent, bool clipped, const UiArea& clip,
-                      std::vector<DrawItem>* drawList);
+                      std::vector<DrawItem>* drawList, std::uint64_t pass);
 };

@@ -41,6 +41,9 @@ public:
     glm::vec2 layoutAnchoredPosition() const { return layoutAnchoredPosition_; }
     // Canvas units per unit of anchored position (the parent's scale).
     glm::vec2 parentCanvasScale() const { return parentScale_; }
+    // The pass that placed this rect last; the results are current when it equals its root's
+    // layoutPass(), and stale for a rect that was hidden or not yet there at the root's last pass.
+    std::uint64_t layoutPass() const { return layoutPass_; }
 
     // A scale drawn on top of the transform's, for press feedback; it does not move the layout.
     float feedbackScale = 1.0f;
@@ -50,4 +53,5 @@ private:
     UiPlacement placement_;
     glm::vec2 layoutAnchoredPosition_{0.0f};
     glm::vec2 parentScale_{1.0f};
+    std::uint64_t layoutPass_ = 0;
 };

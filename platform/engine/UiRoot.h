@@ -21,6 +21,8 @@ public:
     glm::vec2 CanvasToScreen(glm::vec2 canvas) const { return canvas * scaleFactor_; }
 
     std::uint64_t sequence() const { return sequence_; }
+    // Which layout pass last placed this root's UI (0: none yet); see UiRect::layoutPass().
+    std::uint64_t layoutPass() const { return layoutPass_; }
     void OnCreate() override;
 
 private:
@@ -28,4 +30,5 @@ private:
     float scaleFactor_ = 1.0f;
     glm::vec2 canvasSize_{720.0f, 1280.0f};
     std::uint64_t sequence_ = 0;
+    std::uint64_t layoutPass_ = 0;
 };

@@ -231,3 +231,27 @@ TEST_F(ScrollTest, TheWheelScrollsWithinTheEndsAndRowsOutsideTheViewTakeNoPress)
     Tap({360, 700});  // 500 scrolled: card 5 sits at 650 - 750
     EXPECT_EQ(clicks, std::vector<std::string>{"Card 5"});
 }
+
+TEST_F(ScrollTest, ContentPlacedByCodeStaysPutUntilThePlayerMovesIt) {
+    // Scrolled before the view was ever laid out, as a scene sets it up.
+    content->anchoredPosition.y = 120;
+    Frames(30);
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 120.0f);
+    EXPECT_EQ(scroll->velocity(), glm::vec2(0.0f));
+
+    // A page that was hidden while it grew, shown in place of the first at its start (a book's tabs).
+    auto& page = scroll->gameObject().AddChild("Second page").AddComponent<UiRect>();
+    page.SetAnchors({0, 1}, {1, 1});
+    page.pivot = {0.5f, 1};
+    page.sizeDelta = {0, 0};
+    page.gameObject().AddComponent<VerticalLayoutGroup>().fitContentHeight = true;
+    page.gameObject().SetActive(false);
+    Frames(1);
+    for (int i = 0; i < 6; ++i) page.gameObject().AddChild("Row").AddComponent<UiRect>().sizeDelta = {0, 100};
+    content->gameObject().SetActive(false);
+    page.gameObject().SetActive(true);
+    page.anchoredPosition.y = 250;
+    scroll->SetContent(Ref<UiRect>(&page));
+    Frames(30);
+    EXPECT_FLOAT_EQ(page.anchoredPosition.y, 250.0f) << "600 of rows in a 300 view scroll up to 300";
+}
