@@ -11,16 +11,18 @@
 class TestDataFolder {
 public:
     static const std::string& Path() {
-        static const std::string path = [] {
-            std::string pattern = (std::filesystem::temp_directory_path() / "fishing-data-XXXXXX").string();
-            if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary save folder");
+        // Never freed: the exit handler that removes the folder runs after static destructors
+        // registered later than it, so it must not read a destroyed string.
+        static const std::string* path = [] {
+            auto* pattern = new std::string((std::filesystem::temp_directory_path() / "fishing-data-XXXXXX").string());
+            if (!::mkdtemp(pattern->data())) throw std::runtime_error("cannot make a temporary save folder");
             std::atexit([] {
                 std::error_code ignored;
-                std::filesystem::remove_all(Path(), ignored);
+                std::filesystem::remove_all(*path, ignored);
             });
             return pattern;
         }();
-        return path;
+        return *path;
     }
 
     // Points FISHING_DATA_DIR at the folder again (a test may have pointed it elsewhere).
