@@ -4,15 +4,28 @@
 #include "AudioSource.h"
 #include "BoxCollider.h"
 #include "Camera.h"
+#include "Animator.h"
+#include "AnimatorController.h"
+#include "Core/FinalTreasureManager.h"
+#include "Core/ObjectsScripts/BoatAnimationLoader.h"
+#include "Core/ObjectsScripts/FishSpawner.h"
+#include "Core/ObjectsScripts/ObjectFactory.h"
+#include "Core/ObjectsScripts/ObjectSpawner.h"
+#include "Core/ObjectsScripts/TrapSpawner.h"
+#include "Core/ObjectsScripts/Treasure.h"
+#include "Core/ObjectsScripts/TreasureSpawner.h"
 #include "Core/Player/FishingLine.h"
 #include "Core/Player/HookController.h"
 #include "GameObject.h"
 #include "Log.h"
 #include "Resources.h"
+#include "RigidBody.h"
+#include "Scenes/ObjectTemplates.h"
 #include "SpriteMask.h"
 #include "SpriteRenderer.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,6 +47,7 @@ void Span(GameObject& object, float width, float height) {
 
 struct World {
     GameObject* camera = nullptr;
+    std::vector<GameObject*> spawnPoints;
     GameObject* boat = nullptr;
     GameObject* rodTip = nullptr;
     GameObject* hook = nullptr;
@@ -76,7 +90,7 @@ void BuildSkyAndSea() {
     mask.SetActive(false);
 }
 
-GameObject& BuildCamera() {
+GameObject& BuildCamera(World& world) {
     GameObject& cameraObject = GameObject::Create("Main Camera");
     cameraObject.SetTag("MainCamera");
     auto& camera = cameraObject.AddComponent<Camera>();
@@ -92,6 +106,7 @@ GameObject& BuildCamera() {
         for (float y : ys) {
             GameObject& point = cameraObject.AddChild("SpawnPoint" + std::to_string(++n));
             point.transform().SetLocalPosition({x, y, 10.0f});
+            world.spawnPoints.push_back(&point);
         }
     }
     return cameraObject;
@@ -107,6 +122,11 @@ void BuildBoat(World& world) {
     tip.transform().SetLocalPosition({0.53f, 0.55f, 0.0f});
     world.boat = &boat;
     world.rodTip = &tip;
+    // Rocks with its template clip until the menu loads the chosen ship's own.
+    auto& animator = boat.AddComponent<Animator>();
+    animator.SetController(std::make_shared<AnimatorController>(
+        std::vector<std::shared_ptr<const AnimationClip>>{ObjectTemplates::DefaultMovement()}));
+    boat.AddComponent<BoatAnimationLoader>().animationClipAddress = "FirstBoat";
 
     GameObject& waves = GameObject::Create("BoatWaves");
     AddSprite(waves, "Images/Scene/BoatWaves", MainScene::kWavesOrder);
@@ -132,6 +152,49 @@ void BuildHook(World& world) {
     controller.mainCamera = world.camera->GetComponent<Camera>();
 }
 
+// After the hook controller, so the spawn area is where this frame's camera is.
+void BuildSpawning(const World& world) {
+    GameObject& factoryObject = GameObject::Create("ObjectFactory");
+    auto& factory = factoryObject.AddComponent<ObjectFactory>();
+    factory._fishObject = ObjectTemplates::Fish();
+    factory._treasureObject = ObjectTemplates::Treasure();
+    factory._trapObject = ObjectTemplates::Trap();
+    factory._hook = world.hook;
+
+    auto& fish = GameObject::Create("FishSpawner").AddComponent<FishSpawner>();
+    auto& treasures = GameObject::Create("TreasureSpawner").AddComponent<TreasureSpawner>();
+    auto& traps = GameObject::Create("TrapSpawner").AddComponent<TrapSpawner>();
+    fish._objectFactory = &factory;
+    treasures._objectFactory = &factory;
+    traps._objectFactory = &factory;
+
+    auto& spawner = GameObject::Create("ObjectSpawner").AddComponent<ObjectSpawner>();
+    spawner._objectFactory = &factory;
+    for (GameObject* point : world.spawnPoints) spawner.points.emplace_back(point);
+    spawner.spawnTime = MainScene::kSpawnTime;
+    spawner.fishSpawner = &fish;
+    spawner.treasureSpawner = &treasures;
+    spawner.trapSpawner = &traps;
+}
+
+// Resting on the sea floor at the end of the longest line; it gets its row on the first frame.
+void BuildFinalTreasure() {
+    GameObject& chest = GameObject::Create("FinalTreasure");
+    chest.SetTag("Treasure");
+    chest.SetLayer(MainScene::kObjectsLayer);
+    chest.transform().SetPosition({0.0f, MainScene::kFinalTreasureY, 0.0f});
+    AddSprite(chest, "Images/treasureImages/Chest", 0);
+    chest.AddComponent<RigidBody>();
+    chest.AddComponent<BoxCollider>().size = {1.2f, 0.9f};
+    auto& animator = chest.AddComponent<Animator>();
+    animator.SetController(std::make_shared<AnimatorController>(
+        std::vector<std::shared_ptr<const AnimationClip>>{ObjectTemplates::DefaultMovement()}));
+    auto& treasure = chest.AddComponent<Treasure>();
+    treasure.isMoving = false;
+
+    GameObject::Create("FinalTreasureManager").AddComponent<FinalTreasureManager>().FinalTreasure = &treasure;
+}
+
 // Last in the scene, so it reads the hook where this frame's input has put it.
 void BuildLine(const World& world) {
     GameObject& line = GameObject::Create("FishingLine");
@@ -146,8 +209,10 @@ void BuildLine(const World& world) {
 void MainScene::Build() {
     World world;
     BuildSkyAndSea();
-    world.camera = &BuildCamera();
+    world.camera = &BuildCamera(world);
     BuildBoat(world);
     BuildHook(world);
+    BuildSpawning(world);
+    BuildFinalTreasure();
     BuildLine(world);
 }

@@ -21,7 +21,7 @@ public:
     // One spawn attempt a second keeps the sea busy without crowding the five live objects.
     static constexpr float kSpawnTime = 1.0f;
     // The hook waits just under the boat.
-    static constexpr float kHookStartY = -1.0f;
+    static constexpr float kHookStartY = -1.6f;
     // Layer of everything the factory makes; such objects never touch one another.
     static constexpr int kObjectsLayer = 8;
     // The sea drawn as a gradient down to this depth (metres); darker water goes on below.

@@ -1,14 +1,81 @@
 #include "e2e/DiveFixture.h"
 
+#include "Core/ObjectsScripts/Fish.h"
+#include "Core/ObjectsScripts/Trap.h"
+#include "Core/ObjectsScripts/Treasure.h"
+#include "Ref.h"
+#include "Scenes/MainScene.h"
 #include "Screenshot.h"
+#include "SpriteRenderer.h"
 
 #include <cmath>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 constexpr float kHookSpeed = 5.0f;
 constexpr float kNewSaveLine = -75.0f;
 
-class DiveTest : public DiveFixture {};
+// Every object the factory made, as first seen at the end of the frame that made it.
+struct Sighting {
+    Ref<GameObject> object;
+    std::string tag;
+    glm::vec3 position;
+    float yaw;
+    float cameraY;
+    int hookDepth;
+    float minDepth;
+    float maxDepth;
+};
+
+class DiveTest : public DiveFixture {
+protected:
+    // Runs frames, noting each new object.
+    void StepWatching(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            for (const char* tag : {"Fish", "Treasure", "Trap"}) {
+                for (GameObject* object : Scenes::FindAllWithTag(tag)) {
+                    if (object->name() == "FinalTreasure" || Seen(*object)) continue;
+                    sightings.push_back(Describe(*object, tag));
+                }
+            }
+        }
+    }
+    int VisibleNow(const std::string& tag) const {
+        int n = 0;
+        for (GameObject* object : Scenes::FindAllWithTag(tag)) {
+            auto* renderer = object->GetComponent<SpriteRenderer>();
+            if (renderer && renderer->isVisible()) ++n;
+        }
+        return n;
+    }
+
+    std::vector<Sighting> sightings;
+
+private:
+    bool Seen(GameObject& object) const {
+        for (const Sighting& s : sightings)
+            if (s.object.Get() == &object) return true;
+        return false;
+    }
+    Sighting Describe(GameObject& object, const std::string& tag) const {
+        Sighting s{&object, tag, object.transform().position(), object.transform().eulerAngles().y, CameraY(),
+                   static_cast<int>(std::floor(std::abs(HookY()))), 0, 0};
+        if (auto* fish = object.GetComponent<Fish>(); fish && fish->fishInformation) {
+            s.minDepth = fish->fishInformation->MinDepth;
+            s.maxDepth = fish->fishInformation->MaxDepth;
+        } else if (auto* treasure = object.GetComponent<Treasure>(); treasure && treasure->treasureInformation) {
+            s.minDepth = treasure->treasureInformation->MinDepth;
+            s.maxDepth = treasure->treasureInformation->MaxDepth;
+        } else if (auto* trap = object.GetComponent<Trap>(); trap && trap->trapInformation) {
+            s.minDepth = trap->trapInformation->MinDepth;
+            s.maxDepth = trap->trapInformation->MaxDepth;
+        }
+        return s;
+    }
+};
 }  // namespace
 
 TEST_F(DiveTest, HeldFingerSinksTheHookToTheLineAndTheCameraStopsAtTheBound) {
@@ -52,4 +119,48 @@ TEST_F(DiveTest, HeldFingerSinksTheHookToTheLineAndTheCameraStopsAtTheBound) {
     input->TouchMove(1, {600.0f, 900.0f});
     Step();
     EXPECT_NEAR(HookX(), WorldX(180.0f), 1e-4f);
+}
+
+TEST_F(DiveTest, CreaturesTreasuresAndTrapsAppearAtTheEdgesByDepthAndCrossTheScreen) {
+    StartDive();
+    input->TouchDown(1, {360.0f, 900.0f});
+    StepWatching(1);
+    input->TouchMove(1, {300.0f, 900.0f});
+
+    while (HookY() > -40.0f) StepWatching(1);
+    ASSERT_TRUE(Screenshot::Save("dive_at_40m.png"));
+    EXPECT_GE(VisibleNow("Fish"), 3) << "the picture at 40 m should show several creatures";
+
+    // A minute at the line's end, then let go.
+    StepWatching(30 * 75);
+    input->TouchUp(1, {300.0f, 900.0f});
+    StepWatching(30);
+
+    std::map<std::string, int> byTag;
+    for (const Sighting& s : sightings) {
+        ++byTag[s.tag];
+        SCOPED_TRACE(s.tag + " at " + std::to_string(s.position.x) + ", " + std::to_string(s.position.y));
+        // At an edge of the spawn area, never near the surface, and inside the view's band.
+        EXPECT_FLOAT_EQ(std::abs(s.position.x), MainScene::kSpawnEdgeX);
+        EXPECT_LE(s.position.y, -5.0f);
+        EXPECT_GE(s.position.y, s.cameraY + MainScene::kSpawnBottom - 1e-3f);
+        EXPECT_LE(s.position.y, s.cameraY + MainScene::kSpawnTop + 1e-3f);
+        // Facing the middle of the screen.
+        EXPECT_NEAR(std::abs(s.yaw), s.position.x > 0 ? 180.0f : 0.0f, 1e-3f);
+        // A row whose depth band holds the hook's depth in whole metres.
+        EXPECT_LE(s.minDepth, s.hookDepth);
+        EXPECT_GE(s.maxDepth, s.hookDepth);
+    }
+    EXPECT_GE(byTag["Fish"], 20);
+    EXPECT_GE(byTag["Treasure"] + byTag["Trap"], 1);
+
+    // Whatever is still swimming has moved in from the edge it started at.
+    int crossing = 0;
+    for (const Sighting& s : sightings) {
+        if (!s.object) continue;
+        const float x = s.object->transform().position().x;
+        EXPECT_LT(std::abs(x), 5.0f);
+        if (std::abs(x) < std::abs(s.position.x)) ++crossing;
+    }
+    EXPECT_GE(crossing, 1);
 }

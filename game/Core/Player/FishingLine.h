@@ -14,7 +14,7 @@ public:
     // Where the line is tied, in the hook's own units above its centre.
     float hookEyeHeight = 0.4f;
     // World width of the drawn line.
-    float thickness = 0.035f;
+    float thickness = 0.05f;
 
     void Update() override;
 
