@@ -235,7 +235,8 @@ TEST_F(DatabaseStartupCheckTest, AStartKilledInsideTheRebuildIsRebuiltOnTheNextS
                 // Statistics is seeded, hooks, treasures and equipment are not yet.
                 if (IsStatisticsInsert(statement)) ::_exit(0);
             };
-            manager->InitializeDatabase(manager->dbName());
+            // The game's own start, on a first run without a file.
+            DatabaseManager::CreateAndCheckAtStartup();
         },
         ::testing::ExitedWithCode(0), "");
     // The kill left the transaction's journal; SQLite rolls the file back when it is next read.
