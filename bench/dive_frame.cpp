@@ -1,0 +1,84 @@
+// Cost of one frame of a running dive in the real main scene, with the cap of live objects at
+// 5, 50 and 500: the logic alone (no window) and the logic with offscreen rendering, so the
+// growth with the number of objects reads off one run. The hook rests at the end of a new
+// save's line, where spawning never stops; the counter "live" is the objects swimming.
+#include "Application.h"
+#include "Core/CurrentGameState.h"
+#include "Core/ObjectsScripts/ObjectSpawner.h"
+#include "DAL/DatabaseManager.h"
+#include "GameObject.h"
+#include "InputSystem.h"
+#include "RenderSystem.h"
+#include "Scenes.h"
+#include "Scenes/SceneRegistry.h"
+#include "ScriptedInput.h"
+#include "StandardSystems.h"
+#include "StateNameController.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+
+void UseScratchSaveFolder() {
+    static const std::filesystem::path folder = [] {
+        auto path = std::filesystem::temp_directory_path() / "fishing-bench-save";
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    ::setenv("FISHING_DATA_DIR", folder.c_str(), 1);
+}
+
+int LiveObjects() {
+    int n = 0;
+    for (const char* tag : {"Fish", "Treasure", "Trap"}) n += static_cast<int>(Scenes::FindAllWithTag(tag).size());
+    return n;
+}
+
+void DiveFrame(benchmark::State& state, bool render) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    UseScratchSaveFolder();
+    StateNameController::ResetToProgramStart();
+    Assets::Scripts::Core::CurrentGameState::ResetToProgramStart();
+    Application::Config config;
+    config.window = render;
+    config.seed = 7;
+    auto app = std::make_unique<Application>(config);
+    StandardSystems::Install(*app);
+    if (render) app->AddSystem<RenderSystem>();
+    ScriptedInput finger(*app->GetSystem<InputSystem>());
+    DatabaseManager::CreateAndCheckAtStartup();
+    SceneRegistry::RegisterAll();
+    Scenes::LoadNow(SceneRegistry::kMainScene);
+
+    auto* spawner = Scenes::FindObjectOfType<ObjectSpawner>();
+    spawner->maxObjects = static_cast<float>(state.range(0));
+    // An attempt every frame, so even the largest cap fills.
+    spawner->spawnTime = 0.0f;
+    StateNameController::gameStarted = true;
+    StateNameController::playing = true;
+    finger.TouchDown(1, {360.0f, 900.0f});
+    // Down to the line's end, then half-speed frames until the sea has filled up to the cap.
+    app->RunFrames(20 * 60, kFrame);
+    app->RunFrames(1200, kFrame / 2.0f);
+
+    for (auto _ : state) app->RunFrames(1, kFrame);
+    state.counters["live"] = LiveObjects();
+    app.reset();
+    DatabaseManager::ResetStaticStateForTests();
+}
+
+void BM_DiveFrameLogic(benchmark::State& state) { DiveFrame(state, false); }
+void BM_DiveFrameRendered(benchmark::State& state) { DiveFrame(state, true); }
+}  // namespace
+
+// A fixed count, so the long warm-up runs once per case.
+BENCHMARK(BM_DiveFrameLogic)->Arg(5)->Arg(50)->Arg(500)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DiveFrameRendered)->Arg(5)->Arg(50)->Arg(500)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
