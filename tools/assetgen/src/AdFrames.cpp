@@ -1,11 +1,17 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AssetCatalogue.h"
+#include "Clips.h"
 #include "Draw.h"
 
 namespace {
+
+// Enough frames for a smooth leap; the rays and waves move by one period over the loop, so it has no seam.
+constexpr int kAdFrames = 8;
+constexpr double kAdFrameSeconds = 0.15;
 
 // One frame of the short clip the local ad service plays: a fish leaps over the waves towards a pile of coins.
 std::unique_ptr<Canvas> AdFrame(int index) {
@@ -20,7 +26,7 @@ std::unique_ptr<Canvas> AdFrame(int index) {
   cairo_new_path(cr);
   // Rays turning behind, a little further each frame.
   for (int i = 0; i < 12; ++i) {
-    const double a = i * M_PI / 6 + index * 0.12;
+    const double a = i * M_PI / 6 + index * (M_PI / 6) / kAdFrames;
     cairo_move_to(cr, w / 2.0, h * 0.4);
     cairo_line_to(cr, w / 2.0 + std::cos(a) * 900, h * 0.4 + std::sin(a) * 900);
     cairo_line_to(cr, w / 2.0 + std::cos(a + 0.2) * 900, h * 0.4 + std::sin(a + 0.2) * 900);
@@ -31,7 +37,7 @@ std::unique_ptr<Canvas> AdFrame(int index) {
   for (int k = 0; k < 3; ++k) {
     cairo_move_to(cr, 0, h);
     for (int x = 0; x <= w; x += 8) {
-      cairo_line_to(cr, x, h * (0.56 + k * 0.05) + 14 * std::sin(x / 60.0 + index * 0.8 + k));
+      cairo_line_to(cr, x, h * (0.56 + k * 0.05) + 14 * std::sin(x / 60.0 + index * 2 * M_PI / kAdFrames + k));
     }
     cairo_line_to(cr, w, h);
     cairo_close_path(cr);
@@ -39,7 +45,7 @@ std::unique_ptr<Canvas> AdFrame(int index) {
     cairo_fill(cr);
   }
   // The leaping fish along its arc.
-  const double t = index / 3.0;
+  const double t = index / double(kAdFrames - 1);
   const double fx = 120 + t * 480, fy = h * 0.55 - std::sin(t * M_PI) * 380;
   cairo_save(cr);
   cairo_translate(cr, fx, fy);
@@ -104,9 +110,13 @@ std::unique_ptr<Canvas> TapRing() {
 }  // namespace
 
 void RegisterAdFrames(JobList& jobs) {
-  for (int i = 0; i < 4; ++i) {
-    jobs.AddSprite("Images/Ads/AdFrame" + std::to_string(i + 1) + ".png", [i] { return AdFrame(i); });
+  std::vector<std::string> frames;
+  for (int i = 0; i < kAdFrames; ++i) {
+    const std::string name = "Images/Ads/AdFrame" + std::to_string(i + 1);
+    jobs.AddSprite(name + ".png", [i] { return AdFrame(i); }, i == 0);
+    frames.push_back(name);
   }
+  AddSpriteClip(jobs, "RewardedVideo", frames, kAdFrameSeconds);
   jobs.AddSprite("Images/Tutorial/PointingHand.png", PointingHand);
   jobs.AddSprite("Images/Tutorial/TapRing.png", TapRing);
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -29,14 +30,54 @@ struct Track {
   double echo;
 };
 
+// One note of a melody phrase: on which beat of the bar, which note and for how many beats.
+struct PhraseNote {
+  int beat;
+  int note;
+  int beats;
+};
+
+// A singable phrase for one bar: a random walk over the scale in small steps, with rests, ending on a chord tone.
+std::vector<PhraseNote> MakePhrase(const Track& t, const Chord& ch, std::mt19937& rng) {
+  std::uniform_real_distribution<double> chance(0, 1);
+  const int top = ch.tones.back() + 12;
+  size_t at = 0;
+  for (size_t i = 0; i < t.scale.size(); ++i) {
+    if (std::abs(t.scale[i] - top) < std::abs(t.scale[at] - top)) at = i;
+  }
+  std::vector<PhraseNote> phrase;
+  for (int beat = 0; beat < 4;) {
+    if (beat > 0 && chance(rng) < 0.3) {  // a rest lets the phrase breathe
+      ++beat;
+      continue;
+    }
+    const double step = chance(rng);
+    const int move = step < 0.35 ? -1 : step < 0.7 ? 1 : step < 0.85 ? -2 : 2;
+    at = size_t(std::clamp(int(at) + (beat == 0 ? 0 : move), 0, int(t.scale.size()) - 1));
+    const int beats = (beat < 3 && chance(rng) < 0.35) ? 2 : 1;
+    phrase.push_back({beat, t.scale[at], beats});
+    beat += beats;
+  }
+  // Settle on the chord: the last note moves to the nearest chord tone an octave up.
+  int nearest = ch.tones.front() + 12;
+  for (int tone : ch.tones) {
+    if (std::abs(tone + 12 - phrase.back().note) < std::abs(nearest - phrase.back().note)) nearest = tone + 12;
+  }
+  phrase.back().note = nearest;
+  return phrase;
+}
+
 std::vector<float> Compose(const Track& t) {
   const double beat = 60.0 / t.bpm;
   const double chordLen = beat * 4 * t.barsPerChord;
   const double total = chordLen * t.chords.size() * t.cycles;
   Synth s(kRate, total, true);
   std::mt19937 rng(t.seed);
-  std::uniform_real_distribution<double> chance(0, 1);
-  std::uniform_int_distribution<size_t> pickScale(0, t.scale.size() - 1);
+  // The phrases are made once and come back every cycle, so the tune is recognisable rather than aimless.
+  std::vector<std::vector<std::vector<PhraseNote>>> phrases(t.chords.size());
+  for (size_t c = 0; c < t.chords.size(); ++c) {
+    for (int bar = 0; bar < t.barsPerChord; ++bar) phrases[c].push_back(MakePhrase(t, t.chords[c], rng));
+  }
   for (int cycle = 0; cycle < t.cycles; ++cycle) {
     for (size_t c = 0; c < t.chords.size(); ++c) {
       const Chord& ch = t.chords[c];
@@ -49,22 +90,18 @@ std::vector<float> Compose(const Track& t) {
         // Eighth-note arpeggio up and down the chord.
         const int pattern[] = {0, 1, 2, 3, 2, 1, 0, 1};
         for (int e = 0; e < 8; ++e) {
-          const int idx = pattern[e] % int(ch.tones.size());
-          const int note = ch.tones[size_t(idx)] + (pattern[e] >= int(ch.tones.size()) ? 12 : 0);
+          const int note = ch.tones[size_t(pattern[e] % int(ch.tones.size()))];
           s.Note(barAt + e * beat / 2, beat * 0.45, Synth::MidiToHz(note + 12), e % 2 ? 0.07 : 0.1, t.arpVoice);
         }
-        // A gentle melody: a few notes per bar, more in the later cycles, resting on the chord at the end.
-        const double density = 0.35 + 0.12 * cycle;
-        for (int q = 0; q < 4; ++q) {
-          if (chance(rng) > density) continue;
-          const int note = (q == 0) ? ch.tones.back() + 12 : t.scale[pickScale(rng)];
-          const double len = beat * (chance(rng) < 0.4 ? 2 : 1);
-          s.Note(barAt + q * beat, len, Synth::MidiToHz(note), 0.12, t.leadVoice);
+        // The melody: only its strong beats in the first cycle, all of it afterwards.
+        for (const PhraseNote& n : phrases[c][size_t(bar)]) {
+          if (cycle == 0 && n.beat % 2 == 1) continue;
+          s.Note(barAt + n.beat * beat, beat * n.beats, Synth::MidiToHz(n.note), 0.12, t.leadVoice);
         }
       }
     }
   }
-  s.Echo(beat * 0.75, 0.35, 0.35);
+  s.Echo(beat * 0.75, 0.35, t.echo);
   s.LowPass(6000);
   s.Normalize(0.85);
   return s.Samples();

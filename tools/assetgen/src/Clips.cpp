@@ -82,6 +82,13 @@ nlohmann::ordered_json Keys(const ClipShape& shape, const std::function<Vec3(dou
   return keys;
 }
 
+void WriteClip(const std::filesystem::path& path, const nlohmann::ordered_json& clip) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream out(path);
+  out << clip.dump(1) << "\n";
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
 }  // namespace
 
 void AddClip(JobList& jobs, const std::string& address, Motion motion) {
@@ -95,10 +102,22 @@ void AddClip(JobList& jobs, const std::string& address, Motion motion) {
     if (shape.position) clip["position"] = Keys(shape, shape.position);
     if (shape.rotation) clip["rotation"] = Keys(shape, shape.rotation);
     if (shape.scale) clip["scale"] = Keys(shape, shape.scale);
-    const auto path = root / "Animations" / (address + ".json");
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream out(path);
-    out << clip.dump(1) << "\n";
-    if (!out) throw std::runtime_error("cannot write " + path.string());
+    WriteClip(root / "Animations" / (address + ".json"), clip);
+  });
+}
+
+void AddSpriteClip(JobList& jobs, const std::string& address, const std::vector<std::string>& sprites,
+                   double secondsPerSprite) {
+  jobs.AddFile("Animations/" + address + ".json", [address, sprites, secondsPerSprite](const std::filesystem::path& root) {
+    nlohmann::ordered_json clip;
+    clip["name"] = address;
+    clip["length"] = Round(secondsPerSprite * double(sprites.size()));
+    clip["loop"] = true;
+    nlohmann::ordered_json frames = nlohmann::ordered_json::array();
+    for (size_t i = 0; i < sprites.size(); ++i) {
+      frames.push_back({{"t", Round(secondsPerSprite * double(i))}, {"sprite", sprites[i]}});
+    }
+    clip["frames"] = frames;
+    WriteClip(root / "Animations" / (address + ".json"), clip);
   });
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "JobList.h"
 
@@ -23,3 +24,7 @@ enum class Motion {
 
 // Queues Animations/<address>.json for the clip of that motion.
 void AddClip(JobList& jobs, const std::string& address, Motion motion);
+
+// Queues Animations/<address>.json as a looping clip that shows the sprites in turn, each for the same time.
+void AddSpriteClip(JobList& jobs, const std::string& address, const std::vector<std::string>& sprites,
+                   double secondsPerSprite);

@@ -94,6 +94,19 @@ std::unique_ptr<Canvas> Page1() {
       // Dawn over the sea, seen from the fisherman's hut.
       SkyAndSea(cr, w, h, h * 0.55, true);
       Sun(cr, w * 0.65, h * 0.55, 60);
+      // The beach the hut stands on, its wet edge darker where the waves reach.
+      cairo_new_path(cr);
+      cairo_move_to(cr, 0, h * 0.6);
+      cairo_curve_to(cr, w * 0.3, h * 0.62, w * 0.55, h * 0.8, w, h * 0.86);
+      cairo_line_to(cr, w, h);
+      cairo_line_to(cr, 0, h);
+      cairo_close_path(cr);
+      Draw::FillVertical(cr, h * 0.6, h, Color::Hex(0xf6dc9a), Color::Hex(0xe2b86a));
+      cairo_move_to(cr, 0, h * 0.6);
+      cairo_curve_to(cr, w * 0.3, h * 0.62, w * 0.55, h * 0.8, w, h * 0.86);
+      Draw::Stroke(cr, Color::Hex(0xc89a52), 6);
+      Draw::Star(cr, w * 0.62, h * 0.93, 14, 6, 5, 0.2);
+      Draw::FillAndOutline(cr, Color::Hex(0xff8a4a), kInk, 2.5);
       Draw::Polygon(cr, {{60, h * 0.62}, {260, h * 0.62}, {260, h}, {60, h}});
       Draw::FillAndOutline(cr, Color::Hex(0x9a6234), kInk, 4);
       Draw::Polygon(cr, {{40, h * 0.64}, {160, h * 0.42}, {280, h * 0.64}});
@@ -117,6 +130,14 @@ std::unique_ptr<Canvas> Page1() {
       cairo_move_to(cr, 560, 560);  // the rod waiting by the door
       cairo_line_to(cr, 620, 240);
       Draw::Stroke(cr, Color::Hex(0x3a2a1a), 6);
+      cairo_move_to(cr, 620, 240);
+      cairo_line_to(cr, 624, 330);
+      Draw::Stroke(cr, Color::Hex(0x3a2a1a, 0.7), 1.5);
+      cairo_move_to(cr, 624, 330);
+      cairo_curve_to(cr, 624, 348, 638, 346, 636, 334);
+      Draw::Stroke(cr, Color::Hex(0x6a7480), 3);
+      Draw::Ellipse(cr, 572, 500, 14, 14);  // the reel
+      Draw::FillAndOutline(cr, Color::Hex(0x9aa4b0), kInk, 3);
       ThoughtBubble(cr, 440, 300, 80);
       SimpleFish(cr, 440, 300, 2.2, Color::Hex(0xf28a12), false);
     });

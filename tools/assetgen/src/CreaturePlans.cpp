@@ -30,7 +30,8 @@ std::unique_ptr<Canvas> Ray(RayKind kind) {
   double nose, tipX, span, root, tailEnd;
   Color top, edge;
   if (kind == RayKind::Eagle) {
-    nose = 330; tipX = 230; span = 75; root = 170; tailEnd = 20;
+    // About two metres across the wings; the whip tail stays shorter than the body so the collider fits the ray.
+    nose = 330; tipX = 222; span = 96; root = 196; tailEnd = 105;
     top = Color::Hex(0x2a3550); edge = Color::Hex(0x121826);
   } else if (kind == RayKind::Manta) {
     nose = 330; tipX = 200; span = 118; root = 130; tailEnd = 85;
@@ -52,11 +53,12 @@ std::unique_ptr<Canvas> Ray(RayKind kind) {
   if (kind == RayKind::Sting) {
     Draw::Ellipse(cr, (nose + root) / 2, cy, (nose - root) / 2, span);
   } else {
+    // Swept-back, pointed wings: a full leading edge and a hollow trailing edge.
     cairo_move_to(cr, nose, cy);
-    cairo_curve_to(cr, nose - 20, cy - span * 0.5, tipX + 40, cy - span * 0.9, tipX, cy - span);
-    cairo_curve_to(cr, tipX - 20, cy - span * 0.7, root + 10, cy - span * 0.35, root, cy);
-    cairo_curve_to(cr, root + 10, cy + span * 0.35, tipX - 20, cy + span * 0.7, tipX, cy + span);
-    cairo_curve_to(cr, tipX + 40, cy + span * 0.9, nose - 20, cy + span * 0.5, nose, cy);
+    cairo_curve_to(cr, nose - 6, cy - span * 0.55, tipX + 60, cy - span * 0.95, tipX, cy - span);
+    cairo_curve_to(cr, tipX + 18, cy - span * 0.6, root + 30, cy - span * 0.2, root, cy);
+    cairo_curve_to(cr, root + 30, cy + span * 0.2, tipX + 18, cy + span * 0.6, tipX, cy + span);
+    cairo_curve_to(cr, tipX + 60, cy + span * 0.95, nose - 6, cy + span * 0.55, nose, cy);
     cairo_close_path(cr);
   }
   cairo_pattern_t* p = cairo_pattern_create_radial(nose - 60, cy, 10, nose - 60, cy, span * 1.2);
@@ -70,7 +72,7 @@ std::unique_ptr<Canvas> Ray(RayKind kind) {
   cairo_save(cr);
   cairo_clip(cr);
   if (kind == RayKind::Eagle) {
-    Dots(cr, tipX + 10, cy, 90, span, 70, 2.5, 4.5, Color::Hex(0xf4f6ff, 0.95), 5);
+    Dots(cr, nose - 60, cy, 80, span, 80, 2.2, 4.2, Color::Hex(0xf4f6ff, 0.95), 5);
   } else if (kind == RayKind::Manta) {
     for (int s : {-1, 1}) {  // white shoulder patches
       Draw::Ellipse(cr, nose - 70, cy + s * span * 0.45, 35, 22);
@@ -553,6 +555,163 @@ std::unique_ptr<Canvas> Oyster() {
   Draw::Stroke(cr, Color::Hex(0x9a90b0), 1.5);
   Draw::Glint(cr, cx - 2, cy - 3, 6, 5, 0.9);
   Draw::Sparkle(cr, cx + 26, cy - 16, 8, Color::Hex(0xffffff, 0.9));
+  canvas->TrimToContent(3);
+  return canvas;
+}
+
+std::unique_ptr<Canvas> Dolphin() {
+  auto canvas = std::make_unique<Canvas>(280, 150);
+  cairo_t* cr = canvas->cr();
+  const Color back = Color::Hex(0x5d7f9e), belly = Color::Hex(0xe9eff4), dark = Color::Hex(0x26384a);
+  const double lw = 2.6;
+  // The far fluke, darker, behind the body.
+  cairo_move_to(cr, 44, 80);
+  cairo_curve_to(cr, 30, 84, 16, 94, 6, 104);
+  cairo_curve_to(cr, 20, 102, 34, 96, 48, 88);
+  cairo_close_path(cr);
+  Draw::FillAndOutline(cr, back.Darker(0.25), dark, lw * 0.8);
+  // Dorsal fin: tall and hooked back.
+  cairo_move_to(cr, 118, 46);
+  cairo_curve_to(cr, 116, 30, 108, 18, 96, 10);
+  cairo_curve_to(cr, 118, 14, 136, 30, 150, 44);
+  cairo_close_path(cr);
+  Draw::GradientAndOutline(cr, 10, 46, back.Darker(0.1), back, dark, lw);
+  // Body: beak, rounded melon, arched back, slim tail stock.
+  const std::vector<Draw::Point> body = {
+      {264, 82},  {252, 79}, {240, 76}, {234, 64}, {222, 53}, {200, 46}, {170, 43}, {140, 42}, {100, 48}, {70, 60},
+      {46, 72},   {38, 78},  {46, 84},  {74, 88},  {110, 96}, {150, 100}, {190, 98}, {222, 90}, {246, 86}};
+  cairo_new_path(cr);
+  Draw::SmoothClosed(cr, body);
+  cairo_path_t* bodyPath = cairo_copy_path(cr);
+  Draw::FillVertical(cr, 42, 100, back.Lighter(0.08), back.Darker(0.05));
+  cairo_save(cr);
+  cairo_append_path(cr, bodyPath);
+  cairo_clip(cr);
+  // Pale belly sweeping up to the beak, and a lighter flank blaze.
+  cairo_new_path(cr);
+  cairo_move_to(cr, 30, 84);
+  cairo_curve_to(cr, 80, 80, 120, 74, 160, 80);
+  cairo_curve_to(cr, 190, 84, 215, 76, 240, 78);
+  cairo_curve_to(cr, 250, 79, 262, 80, 270, 82);
+  cairo_line_to(cr, 270, 120);
+  cairo_line_to(cr, 30, 120);
+  cairo_close_path(cr);
+  Draw::SetColor(cr, belly);
+  cairo_fill(cr);
+  cairo_move_to(cr, 90, 70);
+  cairo_curve_to(cr, 120, 60, 160, 62, 190, 72);
+  cairo_curve_to(cr, 160, 70, 120, 70, 90, 70);
+  Draw::SetColor(cr, back.Lighter(0.35).WithAlpha(0.6));
+  cairo_fill(cr);
+  Draw::Glint(cr, 170, 54, 60, 10, 0.35);
+  cairo_restore(cr);
+  cairo_append_path(cr, bodyPath);
+  cairo_path_destroy(bodyPath);
+  Draw::Stroke(cr, dark, lw);
+  // The near fluke, swept back from the tail stock.
+  cairo_move_to(cr, 44, 76);
+  cairo_curve_to(cr, 30, 70, 16, 58, 4, 50);
+  cairo_curve_to(cr, 10, 64, 18, 76, 26, 82);
+  cairo_curve_to(cr, 32, 84, 40, 82, 46, 80);
+  cairo_close_path(cr);
+  Draw::GradientAndOutline(cr, 50, 84, back.Lighter(0.05), back.Darker(0.1), dark, lw);
+  // Flipper.
+  cairo_move_to(cr, 186, 86);
+  cairo_curve_to(cr, 176, 100, 160, 114, 146, 120);
+  cairo_curve_to(cr, 156, 106, 164, 96, 170, 86);
+  cairo_close_path(cr);
+  Draw::GradientAndOutline(cr, 86, 120, back, back.Darker(0.2), dark, lw * 0.9);
+  // Smile, eye and blowhole.
+  cairo_move_to(cr, 262, 82);
+  cairo_curve_to(cr, 248, 84, 236, 83, 226, 78);
+  Draw::Stroke(cr, dark, 2);
+  Draw::Eye(cr, 214, 70, 5.5, Color::Hex(0x3a2a1a));
+  Draw::Ellipse(cr, 184, 45, 4, 1.6);
+  Draw::SetColor(cr, dark);
+  cairo_fill(cr);
+  canvas->TrimToContent(3);
+  return canvas;
+}
+
+std::unique_ptr<Canvas> Manatee() {
+  auto canvas = std::make_unique<Canvas>(270, 150);
+  cairo_t* cr = canvas->cr();
+  const Color skin = Color::Hex(0x8c887c), belly = Color::Hex(0xb3ad9f), dark = Color::Hex(0x3d3a33);
+  const double lw = 2.6;
+  // The round paddle tail, seen a little from above.
+  cairo_save(cr);
+  cairo_translate(cr, 30, 70);
+  cairo_rotate(cr, -0.15);
+  Draw::Ellipse(cr, 0, 0, 26, 32);
+  cairo_restore(cr);
+  Draw::GradientAndOutline(cr, 38, 102, skin.Lighter(0.05), skin.Darker(0.15), dark, lw);
+  // The far flipper.
+  cairo_move_to(cr, 170, 96);
+  cairo_curve_to(cr, 176, 112, 184, 122, 196, 124);
+  cairo_curve_to(cr, 198, 114, 192, 102, 186, 94);
+  cairo_close_path(cr);
+  Draw::FillAndOutline(cr, skin.Darker(0.25), dark, lw * 0.8);
+  // A big, soft body that narrows a little into the neck.
+  const std::vector<Draw::Point> body = {
+      {48, 58},  {80, 36},  {120, 28}, {160, 32},  {190, 44}, {212, 50}, {230, 58}, {242, 72},
+      {238, 90}, {222, 98}, {196, 100}, {160, 108}, {118, 110}, {80, 100}, {50, 82}};
+  cairo_new_path(cr);
+  Draw::SmoothClosed(cr, body);
+  cairo_path_t* bodyPath = cairo_copy_path(cr);
+  Draw::FillVertical(cr, 28, 110, skin.Lighter(0.1), belly);
+  cairo_save(cr);
+  cairo_append_path(cr, bodyPath);
+  cairo_clip(cr);
+  Dots(cr, 120, 44, 55, 10, 10, 3, 7, Color::Hex(0x6f8a52, 0.22), 8);  // a little algae on the back
+  for (int i = 0; i < 3; ++i) {  // pale scars that boats leave
+    cairo_move_to(cr, 100 + i * 14, 40 + i * 2);
+    cairo_line_to(cr, 118 + i * 14, 52 + i * 2);
+  }
+  Draw::Stroke(cr, belly.Lighter(0.3).WithAlpha(0.7), 2);
+  for (int i = 0; i < 3; ++i) {  // neck folds
+    const double x = 188 + i * 9;
+    cairo_move_to(cr, x, 46 + i * 2);
+    cairo_curve_to(cr, x - 6, 62, x - 6, 82, x, 100);
+  }
+  Draw::Stroke(cr, dark.WithAlpha(0.28), 1.8);
+  Draw::Glint(cr, 120, 44, 55, 12, 0.35);
+  cairo_restore(cr);
+  cairo_append_path(cr, bodyPath);
+  cairo_path_destroy(bodyPath);
+  Draw::Stroke(cr, dark, lw);
+  // The broad whiskered muzzle.
+  Draw::Ellipse(cr, 232, 84, 17, 15);
+  Draw::GradientAndOutline(cr, 69, 99, belly.Lighter(0.15), belly.Darker(0.05), dark, lw * 0.9);
+  for (int i = 0; i < 9; ++i) {
+    Draw::Ellipse(cr, 226 + (i % 3) * 7, 80 + (i / 3) * 5.5, 1.4, 1.4);
+    Draw::SetColor(cr, dark);
+    cairo_fill(cr);
+  }
+  for (int i = 0; i < 3; ++i) {
+    cairo_move_to(cr, 246, 80 + i * 5);
+    cairo_line_to(cr, 254, 78 + i * 6);
+  }
+  Draw::Stroke(cr, dark.WithAlpha(0.7), 1.2);
+  cairo_move_to(cr, 246, 96);
+  cairo_curve_to(cr, 240, 100, 230, 100, 222, 97);
+  Draw::Stroke(cr, dark, 1.6);
+  // A small, kind eye.
+  Draw::Eye(cr, 210, 64, 4.5, Color::Hex(0x2a2018));
+  cairo_move_to(cr, 204, 58);
+  cairo_curve_to(cr, 208, 56, 213, 56, 216, 58);
+  Draw::Stroke(cr, dark.WithAlpha(0.6), 1.4);
+  // The near flipper with its three nails.
+  cairo_move_to(cr, 182, 92);
+  cairo_curve_to(cr, 178, 110, 168, 124, 152, 130);
+  cairo_curve_to(cr, 146, 126, 150, 116, 160, 104);
+  cairo_curve_to(cr, 166, 98, 170, 94, 172, 90);
+  cairo_close_path(cr);
+  Draw::GradientAndOutline(cr, 90, 130, skin, skin.Darker(0.2), dark, lw);
+  for (int i = 0; i < 3; ++i) {
+    Draw::Ellipse(cr, 156 + i * 5, 124 - i * 4, 2, 1.5);
+    Draw::SetColor(cr, Color::Hex(0xe8e0cc));
+    cairo_fill(cr);
+  }
   canvas->TrimToContent(3);
   return canvas;
 }

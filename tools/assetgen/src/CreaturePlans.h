@@ -16,4 +16,7 @@ std::unique_ptr<Canvas> SeaHorse();
 std::unique_ptr<Canvas> Starfish();
 std::unique_ptr<Canvas> SeaCucumber();
 std::unique_ptr<Canvas> Oyster();
+// Mammals whose shape a fish body cannot give: the beaked, arched dolphin and the chubby, whiskered manatee.
+std::unique_ptr<Canvas> Dolphin();
+std::unique_ptr<Canvas> Manatee();
 }  // namespace CreaturePlans

@@ -123,12 +123,20 @@ void Tail(cairo_t* cr, const FishSpec& s, const FishGeometry& g) {
   const double sp = g.upper * s.tailSpread;
   cairo_new_path(cr);
   switch (s.tail) {
+    case TailKind::Fluke: {
+      // A whale's flukes: lobes swept back to pointed tips, with a small notch in the middle.
+      cairo_move_to(cr, x0, cy - pt);
+      cairo_curve_to(cr, x0 - tl * 0.3, cy - pt, x0 - tl * 0.65, cy - sp * 0.7, x0 - tl, cy - sp);
+      cairo_curve_to(cr, x0 - tl * 0.82, cy - sp * 0.45, x0 - tl * 0.72, cy - sp * 0.15, x0 - tl * 0.8, cy);
+      cairo_curve_to(cr, x0 - tl * 0.72, cy + sp * 0.15, x0 - tl * 0.82, cy + sp * 0.45, x0 - tl, cy + sp);
+      cairo_curve_to(cr, x0 - tl * 0.65, cy + sp * 0.7, x0 - tl * 0.3, cy + pb, x0, cy + pb);
+      cairo_close_path(cr);
+      break;
+    }
     case TailKind::Forked:
     case TailKind::Lunate:
-    case TailKind::Fluke:
     case TailKind::Truncate: {
-      const double notch = s.tail == TailKind::Forked ? 0.5 : s.tail == TailKind::Lunate ? 0.72
-                         : s.tail == TailKind::Fluke ? 0.62 : 0.92;
+      const double notch = s.tail == TailKind::Forked ? 0.5 : s.tail == TailKind::Lunate ? 0.72 : 0.92;
       const double inner = s.tail == TailKind::Truncate ? 0.95 : 0.8;
       cairo_move_to(cr, x0, cy - pt);
       cairo_curve_to(cr, x0 - tl * 0.35, cy - pt, x0 - tl * 0.75, cy - sp * 0.75, x0 - tl, cy - sp);

@@ -4,5 +4,5 @@
 #include "Canvas.h"
 #include "FishSpec.h"
 
-// Draws a streamlined creature (fish, shark, whale, dolphin, eel, manatee) facing +x.
+// Draws a streamlined creature (fish, shark, whale, eel) facing +x.
 std::unique_ptr<Canvas> PaintFish(const FishSpec& spec);

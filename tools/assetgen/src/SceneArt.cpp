@@ -71,19 +71,25 @@ std::unique_ptr<Canvas> Sea(double darkness) {
   cairo_fill(cr);
   cairo_pattern_destroy(p);
   const double light = 0.14 * (1 - darkness);
+  std::mt19937 rayRng(5);
+  std::uniform_real_distribution<double> jitter(-40, 40), width(40, 110);
   for (int i = 0; i < 7; ++i) {
-    const double x = 80 + i * 170;
-    cairo_move_to(cr, x, 0);
-    cairo_line_to(cr, x + 70, 0);
-    cairo_line_to(cr, x + 260, 1100);
-    cairo_line_to(cr, x + 120, 1100);
-    cairo_close_path(cr);
-    cairo_pattern_t* ray = cairo_pattern_create_linear(0, 0, 0, 1100);
-    cairo_pattern_add_color_stop_rgba(ray, 0, 1, 1, 1, light * (i % 2 ? 0.7 : 1.0));
-    cairo_pattern_add_color_stop_rgba(ray, 1, 1, 1, 1, 0);
-    cairo_set_source(cr, ray);
-    cairo_fill(cr);
-    cairo_pattern_destroy(ray);
+    const double x = 80 + i * 170 + jitter(rayRng), top = width(rayRng), length = 900 + 6 * jitter(rayRng);
+    // Each ray is a few widening layers of faint light, so its edges blur into the water.
+    for (int layer = 0; layer < 4; ++layer) {
+      const double grow = layer * 22;
+      cairo_move_to(cr, x - grow, 0);
+      cairo_line_to(cr, x + top + grow, 0);
+      cairo_line_to(cr, x + top * 1.8 + 190 + grow * 1.6, length);
+      cairo_line_to(cr, x + 120 - grow * 1.6, length);
+      cairo_close_path(cr);
+      cairo_pattern_t* ray = cairo_pattern_create_linear(0, 0, 0, length);
+      cairo_pattern_add_color_stop_rgba(ray, 0, 1, 1, 1, light * 0.4 * (i % 2 ? 0.7 : 1.0));
+      cairo_pattern_add_color_stop_rgba(ray, 1, 1, 1, 1, 0);
+      cairo_set_source(cr, ray);
+      cairo_fill(cr);
+      cairo_pattern_destroy(ray);
+    }
   }
   std::mt19937 rng(17);
   std::uniform_real_distribution<double> ux(0, w), uy(0, h), ur(1, 3.5);

@@ -271,32 +271,6 @@ FishSpec Barracuda() {
   return s;
 }
 
-FishSpec Dolphin() {
-  FishSpec s;
-  s.length = 2.0; s.height = 0.26; s.tallestAt = 0.6; s.roundness = 0.45; s.tail = TailKind::Fluke; s.tailShare = 0.12;
-  s.tailSpread = 1.4; s.noseDrop = 0.2;
-  s.back = Color::Hex(0x5f86ad); s.belly = Color::Hex(0xdfe8ef); s.fin = Color::Hex(0x587896);
-  s.dorsal = FinKind::Crescent; s.dorsalFrom = 0.45; s.dorsalTo = 0.6; s.dorsalHeight = 1.0;
-  s.anal = FinKind::None; s.pectoral = 0.9; s.pectoralAngle = 0.7; s.pelvic = 0;
-  s.eyeSize = 0.1; s.eyeU = 0.85; s.eyeV = 0.05; s.gillU = 0;
-  s.iris = Color::Hex(0x3a2a1a);
-  s.under = [](cairo_t* cr, const FishGeometry& g) {  // the beak
-    Draw::Ellipse(cr, g.X(1.0) + g.upper * 0.15, g.Mid(1.0) + g.upper * 0.15, g.upper * 0.55, g.upper * 0.2);
-    Draw::GradientAndOutline(cr, g.Mid(1) - g.upper * 0.1, g.Mid(1) + g.upper * 0.3, Color::Hex(0x6f8fab),
-                             Color::Hex(0xdfe8ef), Color::Hex(0x2f4354), g.lineWidth);
-  };
-  s.over = [](cairo_t* cr, const FishGeometry& g) {  // a smile and the blowhole
-    cairo_move_to(cr, g.X(1.0) + g.upper * 0.6, g.Mid(1.0) + g.upper * 0.18);
-    cairo_curve_to(cr, g.X(0.98), g.Mid(0.98) + g.upper * 0.2, g.X(0.95), g.Mid(0.95) + g.upper * 0.2, g.X(0.93),
-                   g.Mid(0.93) + g.upper * 0.08);
-    Draw::Stroke(cr, Color::Hex(0x2f4354), g.lineWidth);
-    Draw::Ellipse(cr, g.X(0.78), g.Top(0.78) + 3, g.upper * 0.06, g.upper * 0.03);
-    Draw::SetColor(cr, Color::Hex(0x2f4354));
-    cairo_fill(cr);
-  };
-  return s;
-}
-
 FishSpec MahiMahi() {
   FishSpec s;
   s.length = 1.5; s.height = 0.3; s.tallestAt = 0.78; s.roundness = 0.4; s.tail = TailKind::Forked; s.tailShare = 0.17;
@@ -453,8 +427,8 @@ FishSpec Salmon() {
 
 FishSpec KillerWhale() {
   FishSpec s;
-  s.length = 2.8; s.height = 0.27; s.tallestAt = 0.55; s.roundness = 0.5; s.tail = TailKind::Fluke; s.tailShare = 0.13;
-  s.tailSpread = 1.5; s.noseDrop = 0.1;
+  s.length = 2.8; s.height = 0.27; s.tallestAt = 0.55; s.roundness = 0.5; s.tail = TailKind::Fluke; s.tailShare = 0.15;
+  s.tailSpread = 1.3; s.noseDrop = 0.1;
   s.back = Color::Hex(0x15181e); s.belly = Color::Hex(0x20242c); s.fin = Color::Hex(0x15181e);
   s.dorsal = FinKind::Triangle; s.dorsalFrom = 0.48; s.dorsalTo = 0.6; s.dorsalHeight = 1.6;
   s.anal = FinKind::None; s.pectoral = 0.9; s.pectoralAngle = 0.8; s.pelvic = 0;
@@ -490,12 +464,21 @@ FishSpec HammerHeadShark() {
   s.eyeSize = 0; s.gillU = 0.8; s.gillSlits = true;
   s.over = [](cairo_t* cr, const FishGeometry& g) {  // the hammer, with an eye at each end
     const double x = g.X(0.97), y = g.Mid(0.97);
-    const double h = g.upper * 2.1, w = g.upper * 0.75;
-    Draw::RoundedRect(cr, x - w * 0.5, y - h, w, h * 2, w * 0.45);
-    Draw::GradientAndOutline(cr, y - h, y + h, Color::Hex(0x8d9eac), Color::Hex(0xdfe6ea), Color::Hex(0x3b4853),
+    const double h = g.upper * 2.1, w = g.upper * 0.8;
+    // A wing-shaped head: full at the front, swept back at the lobes, narrow where it meets the body.
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - w * 0.1, y - h);
+    cairo_curve_to(cr, x + w * 0.5, y - h * 0.9, x + w * 0.75, y - h * 0.35, x + w * 0.7, y);
+    cairo_curve_to(cr, x + w * 0.75, y + h * 0.35, x + w * 0.5, y + h * 0.9, x - w * 0.1, y + h);
+    cairo_curve_to(cr, x - w * 0.6, y + h * 1.04, x - w * 0.9, y + h * 0.9, x - w * 0.75, y + h * 0.7);
+    cairo_curve_to(cr, x - w * 0.55, y + h * 0.45, x - w * 0.5, y + h * 0.2, x - w * 0.9, y);
+    cairo_curve_to(cr, x - w * 0.5, y - h * 0.2, x - w * 0.55, y - h * 0.45, x - w * 0.75, y - h * 0.7);
+    cairo_curve_to(cr, x - w * 0.9, y - h * 0.9, x - w * 0.6, y - h * 1.04, x - w * 0.1, y - h);
+    cairo_close_path(cr);
+    Draw::GradientAndOutline(cr, y - h, y + h, Color::Hex(0x7d8e9c), Color::Hex(0xc9d3da), Color::Hex(0x3b4853),
                              g.lineWidth);
-    Draw::Eye(cr, x + w * 0.05, y - h + w * 0.45, w * 0.22, kInk);
-    Draw::Eye(cr, x + w * 0.05, y + h - w * 0.45, w * 0.22, kInk);
+    Draw::Eye(cr, x + w * 0.05, y - h + w * 0.5, w * 0.3, kInk);
+    Draw::Eye(cr, x + w * 0.05, y + h - w * 0.5, w * 0.3, kInk);
     cairo_move_to(cr, x + w * 0.1, y + g.upper * 0.25);
     cairo_line_to(cr, x - w * 0.6, y + g.upper * 0.35);
     Draw::Stroke(cr, Color::Hex(0x3b4853), g.lineWidth);
@@ -554,8 +537,8 @@ FishSpec AlbacoreTuna() {
 
 FishSpec BlueWhale() {
   FishSpec s;
-  s.length = 3.0; s.height = 0.2; s.tallestAt = 0.62; s.roundness = 0.5; s.tail = TailKind::Fluke; s.tailShare = 0.12;
-  s.tailSpread = 1.8; s.noseDrop = 0.05; s.peduncle = 0.2;
+  s.length = 3.0; s.height = 0.2; s.tallestAt = 0.62; s.roundness = 0.5; s.tail = TailKind::Fluke; s.tailShare = 0.15;
+  s.tailSpread = 1.4; s.noseDrop = 0.05; s.peduncle = 0.2;
   s.back = Color::Hex(0x4f6f95); s.belly = Color::Hex(0xa9bfd3); s.fin = Color::Hex(0x4a6a8f);
   s.dorsal = FinKind::Triangle; s.dorsalFrom = 0.2; s.dorsalTo = 0.26; s.dorsalHeight = 0.35;
   s.anal = FinKind::None; s.pectoral = 1.3; s.pectoralAngle = 0.8; s.pelvic = 0;
@@ -704,34 +687,6 @@ FishSpec OarFish() {
   return s;
 }
 
-FishSpec Manatee() {
-  FishSpec s;
-  s.length = 2.2; s.height = 0.38; s.tallestAt = 0.5; s.roundness = 0.45; s.tail = TailKind::Paddle; s.tailShare = 0.2;
-  s.tailSpread = 0.9; s.peduncle = 0.3; s.noseDrop = 0.35;
-  s.back = Color::Hex(0x7d7a72); s.belly = Color::Hex(0xa9a59a); s.fin = Color::Hex(0x6d6a62);
-  s.dorsal = FinKind::None; s.anal = FinKind::None; s.pectoral = 0.7; s.pectoralAngle = 1.0; s.pelvic = 0;
-  s.eyeSize = 0.07; s.eyeU = 0.88; s.eyeV = -0.3; s.gillU = 0;
-  s.onBody = [](cairo_t* cr, const FishGeometry& g) {
-    for (int i = 0; i < 4; ++i) {  // skin folds
-      const double u = 0.78 + i * 0.025;
-      cairo_move_to(cr, g.X(u), g.V(u, -0.8));
-      cairo_curve_to(cr, g.X(u) - 4, g.V(u, -0.3), g.X(u) - 4, g.V(u, 0.3), g.X(u), g.V(u, 0.8));
-    }
-    Draw::Stroke(cr, Color::Hex(0x5d5a52, 0.5), g.lineWidth * 0.8);
-  };
-  s.over = [](cairo_t* cr, const FishGeometry& g) {  // whiskered snout
-    Draw::Ellipse(cr, g.X(0.985), g.Mid(0.985) + g.upper * 0.1, g.upper * 0.2, g.upper * 0.22);
-    Draw::GradientAndOutline(cr, g.Mid(1) - g.upper * 0.2, g.Mid(1) + g.upper * 0.3, Color::Hex(0x8a867d),
-                             Color::Hex(0xa9a59a), Color::Hex(0x3f3d38), g.lineWidth);
-    for (int i = 0; i < 8; ++i) {
-      Draw::Ellipse(cr, g.X(0.985) + (i % 3 - 1) * g.upper * 0.07, g.Mid(0.985) + g.upper * (0.05 + 0.06 * (i / 3)), 1.3, 1.3);
-      Draw::SetColor(cr, Color::Hex(0x3f3d38));
-      cairo_fill(cr);
-    }
-  };
-  return s;
-}
-
 FishSpec AnglerFish() {
   FishSpec s;
   s.length = 1.0; s.height = 0.62; s.tallestAt = 0.55; s.roundness = 0.45; s.peduncle = 0.25; s.tail = TailKind::Rounded;
@@ -780,32 +735,34 @@ FishSpec BarrelEye() {
 
 FishSpec GulperEel() {
   FishSpec s;
-  s.length = 1.8; s.height = 0.05; s.tallestAt = 0.85; s.roundness = 0.35; s.peduncle = 0.0; s.tail = TailKind::None;
+  s.length = 1.8; s.height = 0.065; s.tallestAt = 0.85; s.roundness = 0.35; s.peduncle = 0.0; s.tail = TailKind::None;
   s.waveAmplitude = 1.5; s.waves = 1.1;
   s.back = Color::Hex(0x1e1c2b); s.belly = Color::Hex(0x3a3650); s.fin = Color::Hex(0x2a2740);
   s.dorsal = FinKind::Ribbon; s.dorsalFrom = 0.05; s.dorsalTo = 0.7; s.dorsalHeight = 0.3;
   s.anal = FinKind::Ribbon; s.analFrom = 0.05; s.analTo = 0.6; s.analHeight = 0.3;
   s.pectoral = 0; s.pelvic = 0; s.eyeSize = 0; s.gillU = 0;
   s.under = [](cairo_t* cr, const FishGeometry& g) {  // the enormous hinged jaw
+    // Sized from the body's length: the jaw is what the creature is known by, so it must read at a glance.
+    const double k = (g.nose - g.tailJoin) * 0.055;
     const double x = g.X(0.9), y = g.Mid(0.9);
-    const double L = g.upper * 5.5;
+    const double L = k * 5.5;
     cairo_new_path(cr);
-    cairo_move_to(cr, x, y - g.upper * 0.9);
-    cairo_curve_to(cr, x + L * 0.5, y - g.upper * 2.6, x + L * 0.9, y - g.upper * 2.2, x + L, y - g.upper * 1.4);
-    cairo_curve_to(cr, x + L * 0.8, y + g.upper * 0.8, x + L * 0.6, y + g.upper * 4.2, x + L * 0.75, y + g.upper * 4.2);
-    cairo_curve_to(cr, x + L * 0.3, y + g.upper * 4.4, x + L * 0.1, y + g.upper * 2.0, x, y + g.upper * 0.9);
+    cairo_move_to(cr, x, y - k * 0.9);
+    cairo_curve_to(cr, x + L * 0.5, y - k * 2.6, x + L * 0.9, y - k * 2.2, x + L, y - k * 1.4);
+    cairo_curve_to(cr, x + L * 0.8, y + k * 0.8, x + L * 0.6, y + k * 4.2, x + L * 0.75, y + k * 4.2);
+    cairo_curve_to(cr, x + L * 0.3, y + k * 4.4, x + L * 0.1, y + k * 2.0, x, y + k * 0.9);
     cairo_close_path(cr);
-    Draw::GradientAndOutline(cr, y - g.upper * 2.5, y + g.upper * 4.4, Color::Hex(0x2f2b44), Color::Hex(0x4a3f6a),
+    Draw::GradientAndOutline(cr, y - k * 2.5, y + k * 4.4, Color::Hex(0x2f2b44), Color::Hex(0x4a3f6a),
                              Color::Hex(0x0c0b14), g.lineWidth);
     cairo_new_path(cr);
-    cairo_move_to(cr, x + L * 0.25, y - g.upper * 0.6);
-    cairo_curve_to(cr, x + L * 0.6, y - g.upper * 1.4, x + L * 0.85, y - g.upper * 1.2, x + L * 0.92, y - g.upper * 0.9);
-    cairo_curve_to(cr, x + L * 0.7, y + g.upper * 0.8, x + L * 0.6, y + g.upper * 2.6, x + L * 0.65, y + g.upper * 3.2);
-    cairo_curve_to(cr, x + L * 0.35, y + g.upper * 2.8, x + L * 0.25, y + g.upper * 1.2, x + L * 0.25, y - g.upper * 0.6);
+    cairo_move_to(cr, x + L * 0.25, y - k * 0.6);
+    cairo_curve_to(cr, x + L * 0.6, y - k * 1.4, x + L * 0.85, y - k * 1.2, x + L * 0.92, y - k * 0.9);
+    cairo_curve_to(cr, x + L * 0.7, y + k * 0.8, x + L * 0.6, y + k * 2.6, x + L * 0.65, y + k * 3.2);
+    cairo_curve_to(cr, x + L * 0.35, y + k * 2.8, x + L * 0.25, y + k * 1.2, x + L * 0.25, y - k * 0.6);
     cairo_close_path(cr);
     Draw::SetColor(cr, Color::Hex(0x0b0710));
     cairo_fill(cr);
-    Draw::Eye(cr, x + L * 0.93, y - g.upper * 1.75, g.upper * 0.28, Color::Hex(0x7ad0ff));
+    Draw::Eye(cr, x + L * 0.93, y - k * 1.75, k * 0.45, Color::Hex(0x7ad0ff));
   };
   s.over = [](cairo_t* cr, const FishGeometry& g) { Glow(cr, g.X(0.0), g.Mid(0.0), g.upper * 0.35, Color::Hex(0xff5fa8)); };
   return s;

@@ -53,7 +53,8 @@ void Synth::Note(double start, double duration, double f, double amp, Voice voic
         v = std::sin(ph) + 0.35 * std::sin(4 * ph) * std::exp(-14 * t);
         break;
       case Voice::Bell:
-        v = std::sin(ph + 1.8 * std::exp(-3 * t) * std::sin(3.5 * ph));
+        // Fewer sidebands on high notes, so none of them folds back above the Nyquist limit.
+        v = std::sin(ph + 1.8 * std::min(1.0, 1200.0 / f) * std::exp(-3 * t) * std::sin(3.5 * ph));
         break;
       case Voice::Bass:
         v = std::sin(ph) + 0.25 * std::sin(2 * ph);
