@@ -115,3 +115,36 @@ TEST(InputWindowTest, MouseInARealWindowIsInLogicalPixels) {
     EXPECT_NEAR(Input::mousePosition().x, 360, 2);
     EXPECT_NEAR(Input::mousePosition().y, 960, 2);
 }
+
+// A phone's screen rarely has the game's shape: SDL maps a finger through the letterbox into the
+// logical view, and a finger on a bar lands on the view's nearest edge.
+TEST(InputWindowTest, FingersInALetterboxedWindowAreInLogicalPixels) {
+    Application::Config config;
+    config.window = true;
+    config.windowWidth = 360;  // the 720 x 1280 view scaled to 225 x 400, from x 67.5
+    config.windowHeight = 400;
+    Application app(config);
+    app.AddSystem<InputSystem>();
+    struct Case {
+        SDL_FingerID finger;
+        float x, y;  // normalised over the window
+        glm::vec2 expected;
+    };
+    const Case cases[] = {
+        {1, 0.5f, 0.5f, {360, 640}},
+        {2, (67.5f + 225 * 0.25f) / 360, 0.25f, {180, 960}},
+        {3, 0.05f, 1.0f, {0, 0}},  // on the left bar, at the bottom
+    };
+    for (const Case& c : cases) {
+        SDL_Event e = Finger(SDL_FINGERDOWN, c.finger, c.x, c.y);
+        e.tfinger.windowID = SDL_GetWindowID(app.Window());
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+    app.RunFrames(1, 1.0f / 60);
+    ASSERT_EQ(Input::touchCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(cases[i].finger);
+        EXPECT_NEAR(Input::GetTouch(i).position.x, cases[i].expected.x, 2);
+        EXPECT_NEAR(Input::GetTouch(i).position.y, cases[i].expected.y, 2);
+    }
+}

@@ -7,7 +7,10 @@
 #include "SpriteRenderer.h"
 #include "TestImages.h"
 
+#include <SDL_image.h>
 #include <SDL_render.h>
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 // The frame as the window gets it: the 180 x 320 view scaled by 1.25 into a 360 x 400 window,
@@ -72,6 +75,14 @@ TEST(LetterboxTest, TheWindowShowsTheScaledViewBetweenBars) {
             EXPECT_EQ(got.r, c.r);
             EXPECT_EQ(got.g, c.g);
             EXPECT_EQ(got.b, c.b);
+        }
+        // Kept for people to look at when FISHING_SHOT_DIR names a folder.
+        if (const char* dir = std::getenv("FISHING_SHOT_DIR")) {
+            SurfacePtr window(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), outW, outH, 32, outW * 4,
+                                                                 SDL_PIXELFORMAT_RGBA32));
+            ASSERT_TRUE(window);
+            std::filesystem::create_directories(dir);
+            EXPECT_EQ(IMG_SavePNG(window.get(), (std::filesystem::path(dir) / "letterbox_window.png").c_str()), 0);
         }
     }
     Resources::Clear();
