@@ -1,3 +1,4 @@
+#include "support/ResidentGraphicsDriver.h"
 #include "support/TestDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,9 @@ int main(int argc, char** argv) {
     setenv("FISHING_RESOURCES", FISHING_TEST_RESOURCES, 0);
     // Nor the player's real save folder.
     TestDataFolder::Use();
+#if defined(__SANITIZE_ADDRESS__)
+    ResidentGraphicsDriver::Pin();
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
