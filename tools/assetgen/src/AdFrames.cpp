@@ -113,7 +113,7 @@ void RegisterAdFrames(JobList& jobs) {
   std::vector<std::string> frames;
   for (int i = 0; i < kAdFrames; ++i) {
     const std::string name = "Images/Ads/AdFrame" + std::to_string(i + 1);
-    jobs.AddSprite(name + ".png", [i] { return AdFrame(i); }, i == 0);
+    jobs.AddSprite(name + ".png", [i] { return AdFrame(i); });
     frames.push_back(name);
   }
   AddSpriteClip(jobs, "RewardedVideo", frames, kAdFrameSeconds);
