@@ -16,16 +16,6 @@ std::shared_ptr<ClipLoad> ClipLoader::Load(const std::string& address) {
 
 std::string ClipLoader::FileOf(const std::string& address) {
     // The address comes from the database: it must stay inside the animations folder.
-    if (address.empty() || address.front() == '/' || address.find('\\') != std::string::npos ||
-        address.find('\0') != std::string::npos)
-        return "";
-    std::size_t start = 0;
-    while (start <= address.size()) {
-        std::size_t end = address.find('/', start);
-        if (end == std::string::npos) end = address.size();
-        std::string part = address.substr(start, end - start);
-        if (part.empty() || part == "." || part == "..") return "";
-        start = end + 1;
-    }
+    if (!Resources::IsPlainRelativePath(address)) return "";
     return Resources::Path("Animations/" + address + ".json");
 }

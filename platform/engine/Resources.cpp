@@ -36,7 +36,23 @@ std::string Resources::Path(const std::string& relative) {
     return folder + relative;
 }
 
+bool Resources::IsPlainRelativePath(const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos ||
+        path.find('\0') != std::string::npos)
+        return false;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        const std::string part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path) {
+    if (!IsPlainRelativePath(path)) return nullptr;
     // Keyed by the full file name, so a changed folder never hands out another folder's image.
     std::string file = Path(path) + ".png";
     auto& cache = Cache();

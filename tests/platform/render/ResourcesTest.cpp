@@ -45,3 +45,16 @@ TEST_F(ResourcesTest, AMissingOrBrokenImageGivesNothingAndLogsNothing) {
     EXPECT_EQ(Resources::LoadSprite("Images/broken"), nullptr);
     EXPECT_TRUE(log.Entries().empty());
 }
+
+// Sprite paths are built from database columns: none of these may open a file outside the folder.
+TEST_F(ResourcesTest, APathThatLeavesTheFolderLoadsNothing) {
+    images.Solid("Images/inside", 4, 4, Color{1, 0, 0, 1});
+    images.Solid("outside", 4, 4, Color{1, 0, 0, 1});
+    ASSERT_TRUE(Resources::LoadSprite("Images/inside"));
+    const std::string absolute = (images.folder() / "Images/inside").string();
+    for (const std::string& path : {std::string("Images/../outside"), std::string("../outside"), absolute,
+                                    std::string("Images//inside"), std::string("./Images/inside"),
+                                    std::string("Images\\inside"), std::string()}) {
+        EXPECT_EQ(Resources::LoadSprite(path), nullptr) << path;
+    }
+}
