@@ -6,15 +6,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 // Small PNGs written at test time into a folder of their own, which becomes the resources folder.
 class TestImages {
 public:
     TestImages() {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("render_test_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "_" +
-                   std::to_string(counter()++));
+        // A fresh folder of its own: test programs run side by side and must not share one.
+        std::string pattern = (std::filesystem::temp_directory_path() / "render_test_XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary resources folder");
+        folder_ = pattern;
         std::filesystem::create_directories(folder_ / "Images");
         const char* old = std::getenv("FISHING_RESOURCES");
         if (old) previous_ = old;
@@ -49,10 +51,6 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
 
 private:
-    static int& counter() {
-        static int n = 0;
-        return n;
-    }
     std::filesystem::path folder_;
     std::string previous_;
     bool hadPrevious_ = false;
