@@ -148,6 +148,15 @@ std::unique_ptr<Canvas> BoatWaves(double phase) {
     Draw::SetColor(cr, Color::Hex(0xffffff, 0.85));
     cairo_fill(cr);
   }
+  // The band's foot fades out into the sea behind it, so the two meet without a seam.
+  cairo_pattern_t* fade = cairo_pattern_create_linear(0, 96, 0, h);
+  cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+  cairo_set_source(cr, fade);
+  cairo_paint(cr);
+  cairo_pattern_destroy(fade);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   return c;
 }
 
