@@ -8,7 +8,7 @@
 #include "DAL/Models/Fish.h"
 #include "DAL/Repositories/FishRepository.h"
 #include "DAL/SqlRowReader.h"
-#include "Log.h"
+#include "support/TempSaveFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
@@ -40,26 +40,17 @@ public:
         static Save save;
         return save;
     }
-    std::string File() const { return folder_ + DatabaseManager::kFileName; }
+    std::string File() const { return folder_.File(); }
 
 private:
     Save() {
-        std::string pattern = (fs::temp_directory_path() / "fishing-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary save folder");
-        folder_ = pattern;
-        ::setenv("FISHING_DATA_DIR", folder_.c_str(), 1);
-        Log::Logger()->set_level(spdlog::level::warn);
         Application::Config config;
         config.window = false;
         config.seed = 1;
         app_ = std::make_unique<Application>(config);
         DatabaseManager::CreateAndCheckAtStartup();
     }
-    ~Save() {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-    std::string folder_;
+    TempSaveFolder folder_;
     std::unique_ptr<Application> app_;
 };
 

@@ -3,17 +3,13 @@
 // broken file was kept aside). The save folder is a temporary one, on the same disk as /tmp.
 #include "Application.h"
 #include "DAL/DatabaseManager.h"
-#include "Log.h"
+#include "support/TempSaveFolder.h"
 
 #include <benchmark/benchmark.h>
-#include <spdlog/spdlog.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -22,12 +18,6 @@ namespace {
 class Database {
 public:
     Database() {
-        std::string pattern = (fs::temp_directory_path() / "fishing-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary save folder");
-        folder_ = pattern;
-        ::setenv("FISHING_DATA_DIR", folder_.c_str(), 1);
-        // The connection string and the first-start line would land in the timings' output.
-        Log::Logger()->set_level(spdlog::level::warn);
         Application::Config config;
         config.window = false;
         config.seed = 1;
@@ -39,16 +29,13 @@ public:
         manager.reset();
         DatabaseManager::ResetStaticStateForTests();
         app_.reset();
-        Log::Logger()->set_level(spdlog::level::info);
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
     }
-    std::string File() const { return folder_ + DatabaseManager::kFileName; }
+    std::string File() const { return save_.File(); }
 
     std::shared_ptr<DatabaseManager> manager;
 
 private:
-    std::string folder_;
+    TempSaveFolder save_;
     std::unique_ptr<Application> app_;
 };
 

@@ -14,24 +14,14 @@
 #include "ScriptedInput.h"
 #include "StandardSystems.h"
 #include "StateNameController.h"
+#include "support/TempSaveFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
-
-void UseScratchSaveFolder() {
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() / "fishing-bench-save";
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-        return path;
-    }();
-    ::setenv("FISHING_DATA_DIR", folder.c_str(), 1);
-}
 
 int LiveObjects() {
     int n = 0;
@@ -42,7 +32,8 @@ int LiveObjects() {
 void DiveFrame(benchmark::State& state, bool render) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    UseScratchSaveFolder();
+    // One for the whole program: the repositories keep the file they were first given.
+    static TempSaveFolder save;
     StateNameController::ResetToProgramStart();
     Assets::Scripts::Core::CurrentGameState::ResetToProgramStart();
     Application::Config config;
