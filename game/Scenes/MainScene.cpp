@@ -115,8 +115,8 @@ GameObject& BuildCamera(World& world) {
 void BuildBoat(World& world) {
     GameObject& boat = GameObject::Create("BoatManager");
     AddSprite(boat, "Images/Boats/FirstBoat", MainScene::kBoatOrder);
-    boat.transform().SetPosition({0.0f, 0.42f, 0.0f});
-    boat.transform().SetLocalScale({1.3f, 1.3f, 1.0f});
+    boat.transform().SetPosition({0.0f, 0.36f, 0.0f});
+    boat.transform().SetLocalScale({1.1f, 1.1f, 1.0f});
     // The rod's tip on the first boat's picture, in its own units.
     GameObject& tip = boat.AddChild("RodTip");
     tip.transform().SetLocalPosition({0.53f, 0.55f, 0.0f});

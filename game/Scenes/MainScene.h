@@ -9,17 +9,21 @@ public:
     static void Build();
 
     // Tuning for a phone-sized portrait screen (720 x 1280 logical pixels).
-    // Half the view's height in metres: the view is 9 m wide, so objects cross it in a few
-    // seconds and leave it just before they are dropped at |x| = 5.
-    static constexpr float kCameraSize = 8.0f;
-    // Spawn points sit just outside the view's sides, from 7.5 m below the camera's centre to
-    // 1 m above it: objects enter below and beside the hook, which the camera keeps 3 m above
-    // its centre while it follows the dive.
-    static constexpr float kSpawnEdgeX = 4.8f;
+    // Half the view's height in metres. The view is then 7.9 m wide: objects are dropped when
+    // their centre reaches |x| = 5, and a creature up to 2 m long (nearly all of them) is out of
+    // sight by then, so nothing vanishes on screen; a narrower view would hide the newcomers
+    // until the sinking hook has left them behind.
+    static constexpr float kCameraSize = 7.0f;
+    // Spawn points sit just inside the drop line, where a creature up to 2 m long starts unseen
+    // and swims into view at once; they span from 7.5 m below the camera's centre (just under
+    // the view, so newcomers also rise into it while the hook sinks) to 1.5 m above it, around
+    // the hook, which the camera keeps 3 m above its centre while it follows the dive.
+    static constexpr float kSpawnEdgeX = 4.95f;
     static constexpr float kSpawnBottom = -7.5f;
-    static constexpr float kSpawnTop = 1.0f;
-    // One spawn attempt a second keeps the sea busy without crowding the five live objects.
-    static constexpr float kSpawnTime = 1.0f;
+    static constexpr float kSpawnTop = 1.5f;
+    // While the hook sinks, objects rise past it in a couple of seconds; an attempt every 0.6 s
+    // keeps a few in sight then, and the cap of five keeps the sea from crowding at the bottom.
+    static constexpr float kSpawnTime = 0.4f;
     // The hook waits just under the boat.
     static constexpr float kHookStartY = -1.6f;
     // Layer of everything the factory makes; such objects never touch one another.

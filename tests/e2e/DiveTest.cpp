@@ -152,7 +152,8 @@ TEST_F(DiveTest, CreaturesTreasuresAndTrapsAppearAtTheEdgesByDepthAndCrossTheScr
         EXPECT_GE(s.maxDepth, s.hookDepth);
     }
     EXPECT_GE(byTag["Fish"], 20);
-    EXPECT_GE(byTag["Treasure"] + byTag["Trap"], 1);
+    EXPECT_GE(byTag["Treasure"], 1);
+    EXPECT_GE(byTag["Trap"], 1);
 
     // Whatever is still swimming has moved in from the edge it started at.
     int crossing = 0;
