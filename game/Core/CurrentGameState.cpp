@@ -53,12 +53,22 @@ void CurrentGameState::SetMaxInfo() {
     maxLineLength = repos.currentEquipmentRepository.GetLineLength();
 }
 
+// The accounting at the end of the dive reads every entry; an object without its row (the final
+// treasure of an empty table, say) must not leave a hole there.
+bool CurrentGameState::RejectsMissingRecord(const void* record, const char* kind) {
+    if (record) return false;
+    Log::Error(std::string("A ") + kind + " without its database record was not added to the dive");
+    return true;
+}
+
 void CurrentGameState::AddFish(const std::shared_ptr<DAL::Models::Fish>& fish) {
+    if (RejectsMissingRecord(fish.get(), "creature")) return;
     if (static_cast<std::int64_t>(fishesCaugth.size()) >= maxFishCount) return;
     fishesCaugth.push_back(fish);
 }
 
 void CurrentGameState::AddTreasure(const std::shared_ptr<DAL::Models::Treasure>& treasure) {
+    if (RejectsMissingRecord(treasure.get(), "treasure")) return;
     treasuresCaugth.push_back(treasure);
 }
 
@@ -102,6 +112,7 @@ void CurrentGameState::ResetStateValues() {
 }
 
 void CurrentGameState::AddTrap(const std::shared_ptr<DAL::Models::Trap>& trap) {
+    if (RejectsMissingRecord(trap.get(), "trap")) return;
     if (static_cast<std::int64_t>(trapsCaugth.size()) < maxTrapCount) trapsCaugth.push_back(trap);
     Log::Info("Trap count " + std::to_string(trapsCaugth.size()));
 }

@@ -49,6 +49,8 @@ public:
 
 private:
     static void RaiseEffectsChanged();
+    // True (and logged) when a catch arrives without its record.
+    static bool RejectsMissingRecord(const void* record, const char* kind);
 };
 
 }  // namespace Assets::Scripts::Core

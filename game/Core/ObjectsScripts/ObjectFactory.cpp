@@ -36,6 +36,13 @@ BasicObject* ObjectFactory::CreateOfKind(ObjectType id, glm::vec2 position, bool
     return nullptr;
 }
 
+template <typename R>
+R& ObjectFactory::Repository(R*& taken) {
+    // Taken on creation; should that have failed, asking again fails loudly instead of reading null.
+    if (!taken) taken = &R::Instance();
+    return *taken;
+}
+
 int ObjectFactory::HookDepth() const {
     if (!_hook) {
         Log::Error("\"" + name() + "\" has no hook to take the depth from: nothing is built");
@@ -61,14 +68,14 @@ T* ObjectFactory::Copy(const Template& prefab, const char* templateName, glm::ve
     return made;
 }
 
-void ObjectFactory::SetClip(BasicObject& copy, const std::string& address, float speed) {
+void ObjectFactory::SetClip(BasicObject& copy, const std::string& address, std::optional<float> speed) {
     auto* loader = copy.gameObject().GetComponent<AnimationLoader>();
     if (!loader) {
         Log::Error("\"" + copy.name() + "\" has no AnimationLoader: it keeps its template's animation");
         return;
     }
     loader->animationClipAddress = address;
-    if (speed >= 0.0f) loader->animationClipSpeed = speed;
+    if (speed) loader->animationClipSpeed = *speed;
 }
 
 void ObjectFactory::MaskWhileVisionIsReduced(BasicObject& copy) {
@@ -80,7 +87,7 @@ void ObjectFactory::MaskWhileVisionIsReduced(BasicObject& copy) {
 BasicObject* ObjectFactory::CreateFish(glm::vec2 position, bool isInMax) {
     const int depth = HookDepth();
     if (depth < 0) return nullptr;
-    auto rows = _fishRepository->GetFishByDepth(static_cast<float>(depth));
+    auto rows = Repository(_fishRepository).GetFishByDepth(static_cast<float>(depth));
     if (rows.empty()) return nullptr;
     const auto& row = rows[static_cast<std::size_t>(Random::Range(0, static_cast<int>(rows.size())))];
 
@@ -97,7 +104,7 @@ BasicObject* ObjectFactory::CreateFish(glm::vec2 position, bool isInMax) {
 BasicObject* ObjectFactory::CreateTreasure(glm::vec2 position, bool isInMax) {
     const int depth = HookDepth();
     if (depth < 0) return nullptr;
-    auto rows = _treasureRepository->GetTreasureByDepth(static_cast<float>(depth));
+    auto rows = Repository(_treasureRepository).GetTreasureByDepth(static_cast<float>(depth));
     if (rows.empty()) return nullptr;
     const auto& row = rows[static_cast<std::size_t>(Random::Range(0, static_cast<int>(rows.size())))];
 
@@ -105,7 +112,7 @@ BasicObject* ObjectFactory::CreateTreasure(glm::vec2 position, bool isInMax) {
     if (!treasure) return nullptr;
     treasure->treasureInformation = row;
     SpriteMethods::ApplySpriteToBasicObject(*treasure, SpriteMethods::LoadSprite(treasureBasePath + row->Image));
-    SetClip(*treasure, row->Animation, -1.0f);
+    SetClip(*treasure, row->Animation, std::nullopt);
     AdjustCollider(*treasure, 1.0f);
     MaskWhileVisionIsReduced(*treasure);
     return treasure;
@@ -114,7 +121,7 @@ BasicObject* ObjectFactory::CreateTreasure(glm::vec2 position, bool isInMax) {
 BasicObject* ObjectFactory::CreateTrap(glm::vec2 position, bool isInMax) {
     const int depth = HookDepth();
     if (depth < 0) return nullptr;
-    auto rows = _trapRepository->GetTrapsByDepth(static_cast<float>(depth));
+    auto rows = Repository(_trapRepository).GetTrapsByDepth(static_cast<float>(depth));
     if (rows.empty()) return nullptr;
     const auto& row = rows[static_cast<std::size_t>(Random::Range(0, static_cast<int>(rows.size())))];
 
@@ -122,7 +129,7 @@ BasicObject* ObjectFactory::CreateTrap(glm::vec2 position, bool isInMax) {
     if (!trap) return nullptr;
     trap->trapInformation = row;
     SpriteMethods::ApplySpriteToBasicObject(*trap, SpriteMethods::LoadSprite(trapBasePath + row->Image));
-    SetClip(*trap, row->Animation, -1.0f);
+    SetClip(*trap, row->Animation, std::nullopt);
     // A trap's box stays as its template made it.
     MaskWhileVisionIsReduced(*trap);
     return trap;

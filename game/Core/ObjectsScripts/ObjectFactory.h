@@ -10,6 +10,7 @@
 #include "Ref.h"
 
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 
 // Builds the creature, treasure or trap a spawner asks for: one database row of that kind for the
@@ -59,7 +60,9 @@ private:
     // template is missing or builds no T.
     template <typename T>
     T* Copy(const Template& prefab, const char* templateName, glm::vec2 position, bool isInMax);
-    // The row's clip on the copy's loader; speed < 0 keeps the template's speed.
-    static void SetClip(BasicObject& copy, const std::string& address, float speed);
+    // The row's clip on the copy's loader; no speed keeps the template's.
+    static void SetClip(BasicObject& copy, const std::string& address, std::optional<float> speed);
+    template <typename R>
+    static R& Repository(R*& taken);
     static void MaskWhileVisionIsReduced(BasicObject& copy);
 };

@@ -120,6 +120,21 @@ TEST_F(CurrentGameStateTest, CapsOnCreaturesAndTraps) {
     EXPECT_EQ(log.Texts(LogCapture::Level::Info).back(), "Fish count 0");
 }
 
+// Nothing is added without its row, so the end of the dive never reads through a hole.
+TEST_F(CurrentGameStateTest, ACatchWithoutItsRecordIsLoggedAndLeftOut) {
+    RecordStatements();
+    CurrentGameState::maxFishCount = 5;
+    CurrentGameState::AddFish(nullptr);
+    CurrentGameState::AddTreasure(nullptr);
+    CurrentGameState::AddTrap(nullptr);
+    EXPECT_TRUE(CurrentGameState::fishesCaugth.empty());
+    EXPECT_TRUE(CurrentGameState::treasuresCaugth.empty());
+    EXPECT_TRUE(CurrentGameState::trapsCaugth.empty());
+    EXPECT_EQ(log.Texts(LogCapture::Level::Error).size(), 3u);
+    CurrentGameState::EndGame();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"money +0"}));
+}
+
 TEST_F(CurrentGameStateTest, EffectTypesAreToldApartByIdentityAndRaiseTheEvent) {
     int raised = 0;
     CurrentGameState::OnEffectsChanged.AddListener([&] { ++raised; });

@@ -88,6 +88,23 @@ TEST_F(HookControllerTest, TouchPhasesSteerOnlyWhileHeldAndOnlyTheFirstFingerCou
     EXPECT_FALSE(controller->isTouching);
 }
 
+TEST_F(HookControllerTest, ACancelledOnlyFingerKeepsTheHoldUntilAMouseRelease) {
+    StateNameController::gameStarted = true;
+    input->TouchDown(1, {360, 640});
+    Frames(1, dt);
+    input->TouchCancel(1, {360, 640});
+    Frames(1, dt);
+    const float y = HookY();
+    Frames(3, dt);
+    EXPECT_TRUE(controller->isTouching);
+    EXPECT_LT(HookY(), y) << "the hold goes on, and so does the descent";
+
+    input->MouseDown({360, 640});
+    input->MouseUp({360, 640});
+    Frames(2, dt);
+    EXPECT_FALSE(controller->isTouching);
+}
+
 TEST_F(HookControllerTest, MouseHoldSteersWhenNoFingerIsDown) {
     input->MouseDown({360, 640});
     Frames(1, dt);
