@@ -16,8 +16,8 @@ struct Creature {
   Motion motion;
 };
 
-std::function<std::unique_ptr<Canvas>()> Fish(FishSpec (*spec)()) {
-  return [spec] { return PaintFish(spec()); };
+std::function<std::unique_ptr<Canvas>()> Fish(FishDesign (*design)()) {
+  return [design] { return PaintFish(design()); };
 }
 
 std::vector<Creature> AllCreatures() {

@@ -24,7 +24,7 @@ void BodyPath(cairo_t* cr, const FishGeometry& g) {
   cairo_close_path(cr);
 }
 
-void FinFill(cairo_t* cr, const FishSpec& s, const FishGeometry& g) {
+void FinFill(cairo_t* cr, const FishDesign& s, const FishGeometry& g) {
   double x1, y1, x2, y2;
   cairo_path_extents(cr, &x1, &y1, &x2, &y2);
   Draw::FillVertical(cr, y1, y2, s.fin.Lighter(0.15).WithAlpha(s.finAlpha), s.fin.Darker(0.1).WithAlpha(s.finAlpha));
@@ -42,7 +42,7 @@ double FinEdge(FinKind kind, double t) {
 }
 
 // A fin along the back (dir -1) or the belly (dir +1) between two body positions.
-void Fin(cairo_t* cr, const FishSpec& s, const FishGeometry& g, FinKind kind, double from, double to,
+void Fin(cairo_t* cr, const FishDesign& s, const FishGeometry& g, FinKind kind, double from, double to,
          double heightShare, int dir) {
   if (kind == FinKind::None) return;
   const double h = heightShare * g.upper;
@@ -114,7 +114,7 @@ void Fin(cairo_t* cr, const FishSpec& s, const FishGeometry& g, FinKind kind, do
   cairo_stroke(cr);
 }
 
-void Tail(cairo_t* cr, const FishSpec& s, const FishGeometry& g) {
+void Tail(cairo_t* cr, const FishDesign& s, const FishGeometry& g) {
   if (s.tail == TailKind::None) return;
   const double x0 = g.tailJoin + g.lineWidth * 3;
   const double cy = g.Mid(0);
@@ -205,7 +205,7 @@ void Tail(cairo_t* cr, const FishSpec& s, const FishGeometry& g) {
   }
 }
 
-void Pectoral(cairo_t* cr, const FishSpec& s, const FishGeometry& g) {
+void Pectoral(cairo_t* cr, const FishDesign& s, const FishGeometry& g) {
   if (s.pectoral <= 0) return;
   const double u = std::min(0.78, s.gillU > 0 ? s.gillU - 0.04 : 0.72);
   const double x = g.X(u), y = g.V(u, 0.28);
@@ -232,7 +232,7 @@ void Pectoral(cairo_t* cr, const FishSpec& s, const FishGeometry& g) {
   cairo_restore(cr);
 }
 
-void Pelvic(cairo_t* cr, const FishSpec& s, const FishGeometry& g) {
+void Pelvic(cairo_t* cr, const FishDesign& s, const FishGeometry& g) {
   if (s.pelvic <= 0) return;
   const double u = 0.6;
   const double h = s.pelvic * g.upper;
@@ -245,7 +245,7 @@ void Pelvic(cairo_t* cr, const FishSpec& s, const FishGeometry& g) {
   FinFill(cr, s, g);
 }
 
-void Patterns(cairo_t* cr, const FishSpec& s, const FishGeometry& g) {
+void Patterns(cairo_t* cr, const FishDesign& s, const FishGeometry& g) {
   const double bodyLen = g.nose - g.tailJoin;
   for (int i = 0; i < s.bars; ++i) {
     const double u = 0.18 + 0.62 * (s.bars == 1 ? 0.5 : double(i) / (s.bars - 1));
@@ -322,7 +322,7 @@ void Patterns(cairo_t* cr, const FishSpec& s, const FishGeometry& g) {
   }
 }
 
-void Mouth(cairo_t* cr, const FishSpec& s, const FishGeometry& g) {
+void Mouth(cairo_t* cr, const FishDesign& s, const FishGeometry& g) {
   const double ms = s.mouthSize;
   if (s.mouthOpen) {
     cairo_new_path(cr);
@@ -356,7 +356,7 @@ void Mouth(cairo_t* cr, const FishSpec& s, const FishGeometry& g) {
 
 }  // namespace
 
-std::unique_ptr<Canvas> PaintFish(const FishSpec& s) {
+std::unique_ptr<Canvas> PaintFish(const FishDesign& s) {
   const double total = s.length * 100.0;
   const double tail = s.tail == TailKind::None ? 0 : total * s.tailShare;
   const double body = total - tail;

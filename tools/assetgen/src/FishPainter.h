@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "Canvas.h"
-#include "FishSpec.h"
+#include "FishDesign.h"
 
 // Draws a streamlined creature (fish, shark, whale, eel) facing +x.
-std::unique_ptr<Canvas> PaintFish(const FishSpec& spec);
+std::unique_ptr<Canvas> PaintFish(const FishDesign& design);

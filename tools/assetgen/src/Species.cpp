@@ -63,8 +63,8 @@ void Fang(cairo_t* cr, double x, double y, double w, double h) {
 
 }  // namespace
 
-FishSpec AngelFish() {
-  FishSpec s;
+FishDesign AngelFish() {
+  FishDesign s;
   s.length = 0.95; s.height = 0.78; s.tallestAt = 0.55; s.roundness = 0.7; s.tail = TailKind::Lunate;
   s.tailShare = 0.18; s.tailSpread = 0.7;
   s.back = Color::Hex(0x2f64c9); s.belly = Color::Hex(0xf9c531); s.fin = Color::Hex(0x2a5ec0);
@@ -80,8 +80,8 @@ FishSpec AngelFish() {
   return s;
 }
 
-FishSpec ClownFish() {
-  FishSpec s;
+FishDesign ClownFish() {
+  FishDesign s;
   s.length = 0.85; s.height = 0.5; s.tallestAt = 0.55; s.tail = TailKind::Rounded; s.tailShare = 0.2; s.tailSpread = 0.85;
   s.back = Color::Hex(0xf2651a); s.belly = Color::Hex(0xff9b40); s.fin = Color::Hex(0xf47a22);
   s.dorsal = FinKind::Soft; s.dorsalFrom = 0.25; s.dorsalTo = 0.72; s.dorsalHeight = 0.4;
@@ -98,8 +98,8 @@ FishSpec ClownFish() {
   return s;
 }
 
-FishSpec Guppy() {
-  FishSpec s;
+FishDesign Guppy() {
+  FishDesign s;
   s.length = 0.8; s.height = 0.3; s.tallestAt = 0.6; s.tail = TailKind::Fancy; s.tailShare = 0.45; s.tailSpread = 1.5;
   s.back = Color::Hex(0x8a9aa8); s.belly = Color::Hex(0xe5ecef); s.fin = Color::Hex(0xff7a2f);
   s.tailFin = Color::Hex(0xff6a3d); s.finAlpha = 0.9;
@@ -120,8 +120,8 @@ FishSpec Guppy() {
   return s;
 }
 
-FishSpec BlueTang() {
-  FishSpec s;
+FishDesign BlueTang() {
+  FishDesign s;
   s.length = 1.0; s.height = 0.6; s.tallestAt = 0.5; s.roundness = 0.6; s.tail = TailKind::Lunate; s.tailShare = 0.18;
   s.tailSpread = 0.8;
   s.back = Color::Hex(0x1f5fe0); s.belly = Color::Hex(0x3f8cf2); s.fin = Color::Hex(0x1c4fc0);
@@ -145,8 +145,8 @@ FishSpec BlueTang() {
   return s;
 }
 
-FishSpec YellowTang() {
-  FishSpec s;
+FishDesign YellowTang() {
+  FishDesign s;
   s.length = 0.95; s.height = 0.72; s.tallestAt = 0.5; s.roundness = 0.75; s.tail = TailKind::Truncate; s.tailShare = 0.17;
   s.tailSpread = 0.65; s.noseDrop = -0.15;
   s.back = Color::Hex(0xffcc12); s.belly = Color::Hex(0xffe55a); s.fin = Color::Hex(0xffc40a);
@@ -160,8 +160,8 @@ FishSpec YellowTang() {
   return s;
 }
 
-FishSpec Basslet() {
-  FishSpec s;
+FishDesign Basslet() {
+  FishDesign s;
   s.length = 0.8; s.height = 0.36; s.tail = TailKind::Lunate; s.tailShare = 0.2;
   s.back = Color::Hex(0x9b3fd6); s.belly = Color::Hex(0xc274ff); s.fin = Color::Hex(0x9b3fd6);
   s.tailFin = Color::Hex(0xffd43a);
@@ -188,8 +188,8 @@ FishSpec Basslet() {
   return s;
 }
 
-FishSpec PufferFish() {
-  FishSpec s;
+FishDesign PufferFish() {
+  FishDesign s;
   s.length = 0.9; s.height = 0.78; s.tallestAt = 0.5; s.roundness = 0.45; s.peduncle = 0.22; s.tail = TailKind::Rounded;
   s.tailShare = 0.15; s.tailSpread = 0.45;
   s.back = Color::Hex(0xcfa94a); s.belly = Color::Hex(0xfff6d8); s.fin = Color::Hex(0xe0b85a);
@@ -215,8 +215,8 @@ FishSpec PufferFish() {
   return s;
 }
 
-FishSpec LionFish() {
-  FishSpec s;
+FishDesign LionFish() {
+  FishDesign s;
   s.length = 1.1; s.height = 0.4; s.tail = TailKind::Rounded; s.tailShare = 0.2; s.tailSpread = 0.8;
   s.back = Color::Hex(0xf3e0cf); s.belly = Color::Hex(0xfff4ea); s.fin = Color::Hex(0xf6d7c4);
   s.dorsal = FinKind::Spiny; s.dorsalFrom = 0.3; s.dorsalTo = 0.82; s.dorsalHeight = 1.2;
@@ -246,8 +246,8 @@ FishSpec LionFish() {
   return s;
 }
 
-FishSpec GoldFish() {
-  FishSpec s;
+FishDesign GoldFish() {
+  FishDesign s;
   s.length = 0.85; s.height = 0.55; s.tallestAt = 0.55; s.roundness = 0.55; s.tail = TailKind::Fancy; s.tailShare = 0.35;
   s.tailSpread = 1.0;
   s.back = Color::Hex(0xf28a12); s.belly = Color::Hex(0xffc44d); s.fin = Color::Hex(0xff9b2e); s.finAlpha = 0.85;
@@ -257,8 +257,8 @@ FishSpec GoldFish() {
   return s;
 }
 
-FishSpec Barracuda() {
-  FishSpec s;
+FishDesign Barracuda() {
+  FishDesign s;
   s.length = 1.6; s.height = 0.15; s.tallestAt = 0.5; s.roundness = 0.6; s.tail = TailKind::Forked; s.tailShare = 0.13;
   s.tailSpread = 1.4;
   s.back = Color::Hex(0x55677a); s.belly = Color::Hex(0xe6edf2); s.fin = Color::Hex(0x4a5866);
@@ -271,8 +271,8 @@ FishSpec Barracuda() {
   return s;
 }
 
-FishSpec MahiMahi() {
-  FishSpec s;
+FishDesign MahiMahi() {
+  FishDesign s;
   s.length = 1.5; s.height = 0.3; s.tallestAt = 0.78; s.roundness = 0.4; s.tail = TailKind::Forked; s.tailShare = 0.17;
   s.tailSpread = 1.5; s.noseDrop = 0.25;
   s.back = Color::Hex(0x1f9f8a); s.belly = Color::Hex(0xf7d53a); s.fin = Color::Hex(0x1a8fb0);
@@ -284,8 +284,8 @@ FishSpec MahiMahi() {
   return s;
 }
 
-FishSpec WhaleShark() {
-  FishSpec s;
+FishDesign WhaleShark() {
+  FishDesign s;
   s.length = 3.0; s.height = 0.22; s.tallestAt = 0.62; s.roundness = 0.35; s.tail = TailKind::Shark; s.tailShare = 0.16;
   s.tailSpread = 1.7; s.peduncle = 0.2;
   s.back = Color::Hex(0x385a7a); s.belly = Color::Hex(0xd7e2ea); s.fin = Color::Hex(0x34526f);
@@ -315,8 +315,8 @@ FishSpec WhaleShark() {
   return s;
 }
 
-FishSpec Sardina() {
-  FishSpec s;
+FishDesign Sardina() {
+  FishDesign s;
   s.length = 0.8; s.height = 0.22; s.tail = TailKind::Forked; s.tailShare = 0.2; s.tailSpread = 1.3;
   s.back = Color::Hex(0x2f7a96); s.belly = Color::Hex(0xeef4f7); s.fin = Color::Hex(0x9bb7c4);
   s.dorsal = FinKind::Triangle; s.dorsalFrom = 0.45; s.dorsalTo = 0.58; s.dorsalHeight = 0.6;
@@ -333,8 +333,8 @@ FishSpec Sardina() {
   return s;
 }
 
-FishSpec Perch() {
-  FishSpec s;
+FishDesign Perch() {
+  FishDesign s;
   s.length = 1.0; s.height = 0.33; s.tail = TailKind::Forked; s.tailShare = 0.17;
   s.back = Color::Hex(0x6f8f2a); s.belly = Color::Hex(0xf1e9b0); s.fin = Color::Hex(0xf08a2c);
   s.tailFin = Color::Hex(0x9aa64a);
@@ -346,8 +346,8 @@ FishSpec Perch() {
   return s;
 }
 
-FishSpec Pike() {
-  FishSpec s;
+FishDesign Pike() {
+  FishDesign s;
   s.length = 1.4; s.height = 0.16; s.tallestAt = 0.4; s.roundness = 0.45; s.tail = TailKind::Forked; s.tailShare = 0.13;
   s.tailSpread = 1.5;
   s.back = Color::Hex(0x4f6b2a); s.belly = Color::Hex(0xe9e6bf); s.fin = Color::Hex(0x8a7a3a);
@@ -359,8 +359,8 @@ FishSpec Pike() {
   return s;
 }
 
-FishSpec Tilapia() {
-  FishSpec s;
+FishDesign Tilapia() {
+  FishDesign s;
   s.length = 1.0; s.height = 0.42; s.tail = TailKind::Truncate; s.tailShare = 0.17; s.tailSpread = 0.9;
   s.back = Color::Hex(0x5f7388); s.belly = Color::Hex(0xd7dfe4); s.fin = Color::Hex(0xc76a6a);
   s.tailFin = Color::Hex(0x8c8fa0);
@@ -370,8 +370,8 @@ FishSpec Tilapia() {
   return s;
 }
 
-FishSpec Mackerel() {
-  FishSpec s;
+FishDesign Mackerel() {
+  FishDesign s;
   s.length = 1.1; s.height = 0.2; s.tail = TailKind::Forked; s.tailShare = 0.15; s.tailSpread = 1.6;
   s.back = Color::Hex(0x1f8d7a); s.belly = Color::Hex(0xf1f5f5); s.fin = Color::Hex(0x5d7d84);
   s.dorsal = FinKind::Triangle; s.dorsalFrom = 0.55; s.dorsalTo = 0.68; s.dorsalHeight = 0.7;
@@ -391,8 +391,8 @@ FishSpec Mackerel() {
   return s;
 }
 
-FishSpec Wahoo() {
-  FishSpec s;
+FishDesign Wahoo() {
+  FishDesign s;
   s.length = 1.6; s.height = 0.14; s.tallestAt = 0.5; s.roundness = 0.55; s.tail = TailKind::Lunate; s.tailShare = 0.12;
   s.tailSpread = 1.8;
   s.back = Color::Hex(0x1d4f9a); s.belly = Color::Hex(0xe7eef6); s.fin = Color::Hex(0x1d4370);
@@ -404,8 +404,8 @@ FishSpec Wahoo() {
   return s;
 }
 
-FishSpec Salmon() {
-  FishSpec s;
+FishDesign Salmon() {
+  FishDesign s;
   s.length = 1.2; s.height = 0.26; s.tail = TailKind::Truncate; s.tailShare = 0.15; s.tailSpread = 1.2;
   s.back = Color::Hex(0x4d6a82); s.belly = Color::Hex(0xf4e3e0); s.fin = Color::Hex(0x6a7a8a);
   s.dorsal = FinKind::Soft; s.dorsalFrom = 0.45; s.dorsalTo = 0.62; s.dorsalHeight = 0.6;
@@ -425,8 +425,8 @@ FishSpec Salmon() {
   return s;
 }
 
-FishSpec KillerWhale() {
-  FishSpec s;
+FishDesign KillerWhale() {
+  FishDesign s;
   s.length = 2.8; s.height = 0.27; s.tallestAt = 0.55; s.roundness = 0.5; s.tail = TailKind::Fluke; s.tailShare = 0.15;
   s.tailSpread = 1.3; s.noseDrop = 0.1;
   s.back = Color::Hex(0x15181e); s.belly = Color::Hex(0x20242c); s.fin = Color::Hex(0x15181e);
@@ -452,8 +452,8 @@ FishSpec KillerWhale() {
   return s;
 }
 
-FishSpec HammerHeadShark() {
-  FishSpec s;
+FishDesign HammerHeadShark() {
+  FishDesign s;
   s.length = 2.6; s.height = 0.2; s.tallestAt = 0.55; s.roundness = 0.55; s.tail = TailKind::Shark; s.tailShare = 0.2;
   s.tailSpread = 1.7;
   s.back = Color::Hex(0x7d8e9c); s.belly = Color::Hex(0xeef2f4); s.fin = Color::Hex(0x6e7f8d);
@@ -486,8 +486,8 @@ FishSpec HammerHeadShark() {
   return s;
 }
 
-FishSpec WhiteShark() {
-  FishSpec s;
+FishDesign WhiteShark() {
+  FishDesign s;
   s.length = 2.8; s.height = 0.24; s.tallestAt = 0.58; s.roundness = 0.6; s.tail = TailKind::Shark; s.tailShare = 0.18;
   s.tailSpread = 1.7; s.noseDrop = -0.1;
   s.back = Color::Hex(0x5f7080); s.belly = Color::Hex(0xf3f5f6); s.fin = Color::Hex(0x56636f);
@@ -512,8 +512,8 @@ FishSpec WhiteShark() {
   return s;
 }
 
-FishSpec AlbacoreTuna() {
-  FishSpec s;
+FishDesign AlbacoreTuna() {
+  FishDesign s;
   s.length = 1.5; s.height = 0.27; s.tallestAt = 0.55; s.roundness = 0.6; s.tail = TailKind::Lunate; s.tailShare = 0.15;
   s.tailSpread = 1.6;
   s.back = Color::Hex(0x1b2f5e); s.belly = Color::Hex(0xe9eef5); s.fin = Color::Hex(0x22396b);
@@ -535,8 +535,8 @@ FishSpec AlbacoreTuna() {
   return s;
 }
 
-FishSpec BlueWhale() {
-  FishSpec s;
+FishDesign BlueWhale() {
+  FishDesign s;
   s.length = 3.0; s.height = 0.2; s.tallestAt = 0.62; s.roundness = 0.5; s.tail = TailKind::Fluke; s.tailShare = 0.15;
   s.tailSpread = 1.4; s.noseDrop = 0.05; s.peduncle = 0.2;
   s.back = Color::Hex(0x4f6f95); s.belly = Color::Hex(0xa9bfd3); s.fin = Color::Hex(0x4a6a8f);
@@ -558,8 +558,8 @@ FishSpec BlueWhale() {
   return s;
 }
 
-FishSpec Crappie() {
-  FishSpec s;
+FishDesign Crappie() {
+  FishDesign s;
   s.length = 0.9; s.height = 0.45; s.tail = TailKind::Forked; s.tailShare = 0.18; s.tailSpread = 0.9;
   s.back = Color::Hex(0x6f8a6a); s.belly = Color::Hex(0xe8efe2); s.fin = Color::Hex(0x8b9f84);
   s.dorsal = FinKind::Spiny; s.dorsalFrom = 0.22; s.dorsalTo = 0.62; s.dorsalHeight = 0.6;
@@ -577,8 +577,8 @@ FishSpec Crappie() {
   return s;
 }
 
-FishSpec LargeMouthBase() {
-  FishSpec s;
+FishDesign LargeMouthBase() {
+  FishDesign s;
   s.length = 1.1; s.height = 0.32; s.tail = TailKind::Truncate; s.tailShare = 0.16;
   s.back = Color::Hex(0x4d7a2a); s.belly = Color::Hex(0xeef0c4); s.fin = Color::Hex(0x6a8a3a);
   s.dorsal = FinKind::Spiny; s.dorsalFrom = 0.45; s.dorsalTo = 0.72; s.dorsalHeight = 0.55;
@@ -601,8 +601,8 @@ FishSpec LargeMouthBase() {
   return s;
 }
 
-FishSpec Eel() {
-  FishSpec s;
+FishDesign Eel() {
+  FishDesign s;
   s.length = 1.8; s.height = 0.12; s.tallestAt = 0.7; s.roundness = 0.35; s.peduncle = 0.0; s.tail = TailKind::None;
   s.waveAmplitude = 0.9; s.waves = 1.3;
   s.back = Color::Hex(0x5a6b1f); s.belly = Color::Hex(0xc7c35a); s.fin = Color::Hex(0x6f7a2a);
@@ -614,8 +614,8 @@ FishSpec Eel() {
   return s;
 }
 
-FishSpec SwordFish() {
-  FishSpec s;
+FishDesign SwordFish() {
+  FishDesign s;
   s.length = 2.1; s.height = 0.2; s.tallestAt = 0.6; s.roundness = 0.6; s.tail = TailKind::Lunate; s.tailShare = 0.15;
   s.tailSpread = 2.0;
   s.back = Color::Hex(0x3b3a66); s.belly = Color::Hex(0xd9dbe6); s.fin = Color::Hex(0x38365e);
@@ -627,8 +627,8 @@ FishSpec SwordFish() {
   return s;
 }
 
-FishSpec Snapper() {
-  FishSpec s;
+FishDesign Snapper() {
+  FishDesign s;
   s.length = 1.0; s.height = 0.4; s.tallestAt = 0.6; s.roundness = 0.7; s.tail = TailKind::Forked; s.tailShare = 0.18;
   s.back = Color::Hex(0xd8344a); s.belly = Color::Hex(0xffc3c0); s.fin = Color::Hex(0xe25866);
   s.dorsal = FinKind::Spiny; s.dorsalFrom = 0.2; s.dorsalTo = 0.72; s.dorsalHeight = 0.45;
@@ -637,8 +637,8 @@ FishSpec Snapper() {
   return s;
 }
 
-FishSpec CatFish() {
-  FishSpec s;
+FishDesign CatFish() {
+  FishDesign s;
   s.length = 1.3; s.height = 0.24; s.tallestAt = 0.68; s.roundness = 0.45; s.tail = TailKind::Forked; s.tailShare = 0.15;
   s.tailSpread = 1.1; s.noseDrop = 0.25;
   s.back = Color::Hex(0x5f5646); s.belly = Color::Hex(0xd8cfb8); s.fin = Color::Hex(0x6a604e);
@@ -651,8 +651,8 @@ FishSpec CatFish() {
   return s;
 }
 
-FishSpec Goby() {
-  FishSpec s;
+FishDesign Goby() {
+  FishDesign s;
   s.length = 0.8; s.height = 0.24; s.tallestAt = 0.7; s.roundness = 0.45; s.tail = TailKind::Rounded; s.tailShare = 0.17;
   s.tailSpread = 0.8;
   s.back = Color::Hex(0xc9a56a); s.belly = Color::Hex(0xf4e7c9); s.fin = Color::Hex(0xd9b87a);
@@ -665,8 +665,8 @@ FishSpec Goby() {
   return s;
 }
 
-FishSpec OarFish() {
-  FishSpec s;
+FishDesign OarFish() {
+  FishDesign s;
   s.length = 3.0; s.height = 0.09; s.tallestAt = 0.8; s.roundness = 0.4; s.peduncle = 0.0; s.tail = TailKind::None;
   s.waveAmplitude = 0.8; s.waves = 1.6;
   s.back = Color::Hex(0xb7c4d0); s.belly = Color::Hex(0xeef2f6); s.fin = Color::Hex(0xe43a3a);
@@ -687,8 +687,8 @@ FishSpec OarFish() {
   return s;
 }
 
-FishSpec AnglerFish() {
-  FishSpec s;
+FishDesign AnglerFish() {
+  FishDesign s;
   s.length = 1.0; s.height = 0.62; s.tallestAt = 0.55; s.roundness = 0.45; s.peduncle = 0.25; s.tail = TailKind::Rounded;
   s.tailShare = 0.15; s.tailSpread = 0.6; s.noseDrop = -0.2;
   s.back = Color::Hex(0x4a3a32); s.belly = Color::Hex(0x6f5848); s.fin = Color::Hex(0x3a2d27);
@@ -708,8 +708,8 @@ FishSpec AnglerFish() {
   return s;
 }
 
-FishSpec BarrelEye() {
-  FishSpec s;
+FishDesign BarrelEye() {
+  FishDesign s;
   s.length = 0.9; s.height = 0.3; s.tallestAt = 0.6; s.roundness = 0.55; s.tail = TailKind::Truncate; s.tailShare = 0.15;
   s.back = Color::Hex(0x3b2f33); s.belly = Color::Hex(0x9a8d90); s.fin = Color::Hex(0x6a5a5f); s.finAlpha = 0.7;
   s.dorsal = FinKind::Soft; s.dorsalFrom = 0.35; s.dorsalTo = 0.5; s.dorsalHeight = 0.4;
@@ -733,8 +733,8 @@ FishSpec BarrelEye() {
   return s;
 }
 
-FishSpec GulperEel() {
-  FishSpec s;
+FishDesign GulperEel() {
+  FishDesign s;
   s.length = 1.8; s.height = 0.065; s.tallestAt = 0.85; s.roundness = 0.35; s.peduncle = 0.0; s.tail = TailKind::None;
   s.waveAmplitude = 1.5; s.waves = 1.1;
   s.back = Color::Hex(0x1e1c2b); s.belly = Color::Hex(0x3a3650); s.fin = Color::Hex(0x2a2740);
@@ -768,8 +768,8 @@ FishSpec GulperEel() {
   return s;
 }
 
-FishSpec LanternFish() {
-  FishSpec s;
+FishDesign LanternFish() {
+  FishDesign s;
   s.length = 0.8; s.height = 0.28; s.tail = TailKind::Forked; s.tailShare = 0.18; s.tailSpread = 1.2;
   s.back = Color::Hex(0x1d2a4f); s.belly = Color::Hex(0x7d8fb0); s.fin = Color::Hex(0x2b3a66);
   s.dorsal = FinKind::Soft; s.dorsalFrom = 0.4; s.dorsalTo = 0.58; s.dorsalHeight = 0.5;
@@ -787,8 +787,8 @@ FishSpec LanternFish() {
   return s;
 }
 
-FishSpec OgreFish() {
-  FishSpec s;
+FishDesign OgreFish() {
+  FishDesign s;
   s.length = 0.9; s.height = 0.5; s.tallestAt = 0.72; s.roundness = 0.4; s.tail = TailKind::Forked; s.tailShare = 0.17;
   s.tailSpread = 0.9; s.peduncle = 0.18;
   s.back = Color::Hex(0x2b2628); s.belly = Color::Hex(0x4d4346); s.fin = Color::Hex(0x3a3335);

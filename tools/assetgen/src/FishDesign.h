@@ -47,7 +47,7 @@ struct Spots {
 };
 
 // Everything that tells one streamlined species from another.
-struct FishSpec {
+struct FishDesign {
   double length = 1.0;       // metres, tail tip to nose
   double height = 0.38;      // body height over body length
   double tallestAt = 0.55;   // 0 tail, 1 nose
