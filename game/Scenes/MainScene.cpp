@@ -4,8 +4,6 @@
 #include "AudioSource.h"
 #include "BoxCollider.h"
 #include "Camera.h"
-#include "Animator.h"
-#include "AnimatorController.h"
 #include "Core/FinalTreasureManager.h"
 #include "Core/ObjectsScripts/BoatAnimationLoader.h"
 #include "Core/ObjectsScripts/FishSpawner.h"
@@ -123,9 +121,7 @@ void BuildBoat(World& world) {
     world.boat = &boat;
     world.rodTip = &tip;
     // Rocks with its template clip until the menu loads the chosen ship's own.
-    auto& animator = boat.AddComponent<Animator>();
-    animator.SetController(std::make_shared<AnimatorController>(
-        std::vector<std::shared_ptr<const AnimationClip>>{ObjectTemplates::DefaultMovement()}));
+    ObjectTemplates::AddDefaultAnimator(boat);
     boat.AddComponent<BoatAnimationLoader>().animationClipAddress = "FirstBoat";
 
     GameObject& waves = GameObject::Create("BoatWaves");
@@ -186,9 +182,7 @@ void BuildFinalTreasure() {
     AddSprite(chest, "Images/treasureImages/Chest", 0);
     chest.AddComponent<RigidBody>();
     chest.AddComponent<BoxCollider>().size = {1.2f, 0.9f};
-    auto& animator = chest.AddComponent<Animator>();
-    animator.SetController(std::make_shared<AnimatorController>(
-        std::vector<std::shared_ptr<const AnimationClip>>{ObjectTemplates::DefaultMovement()}));
+    ObjectTemplates::AddDefaultAnimator(chest);
     auto& treasure = chest.AddComponent<Treasure>();
     treasure.isMoving = false;
 

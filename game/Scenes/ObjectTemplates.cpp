@@ -25,9 +25,7 @@ void BuildBody(GameObject& root, const std::string& tag, const std::string& spri
     auto& renderer = root.AddComponent<SpriteRenderer>();
     renderer.sprite = Resources::LoadSprite(sprite);
     root.AddComponent<RigidBody>();
-    auto& animator = root.AddComponent<Animator>();
-    animator.SetController(std::make_shared<AnimatorController>(
-        std::vector<std::shared_ptr<const AnimationClip>>{ObjectTemplates::DefaultMovement()}));
+    ObjectTemplates::AddDefaultAnimator(root);
     root.AddComponent<AnimationLoader>();
 }
 
@@ -40,6 +38,13 @@ std::shared_ptr<const AnimationClip> ObjectTemplates::DefaultMovement() {
         "rotation": [{"t": 0, "v": [0, 0, -3]}, {"t": 1, "v": [0, 0, 3]}, {"t": 2, "v": [0, 0, -3]}]
     })", "DefaultMovement");
     return clip;
+}
+
+Animator& ObjectTemplates::AddDefaultAnimator(GameObject& object) {
+    auto& animator = object.AddComponent<Animator>();
+    animator.SetController(std::make_shared<AnimatorController>(
+        std::vector<std::shared_ptr<const AnimationClip>>{DefaultMovement()}));
+    return animator;
 }
 
 Template ObjectTemplates::Fish() {

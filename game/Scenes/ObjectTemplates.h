@@ -4,6 +4,8 @@
 #include <memory>
 
 class AnimationClip;
+class Animator;
+class GameObject;
 
 // The object templates the factory copies: one per kind, each with a sprite renderer, a body,
 // an animator playing a "DefaultMovement" clip, the clip loader, and the kind's component.
@@ -15,6 +17,8 @@ public:
 
     // A gentle sway that plays until the row's own clip has loaded.
     static std::shared_ptr<const AnimationClip> DefaultMovement();
+    // An animator whose controller plays DefaultMovement, the clip the loaders replace by name.
+    static Animator& AddDefaultAnimator(GameObject& object);
 
     // Creatures cross the 9 m view in about seven seconds; treasures and traps drift slower,
     // so there is time to steer to (or away from) them.

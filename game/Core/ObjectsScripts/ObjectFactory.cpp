@@ -43,6 +43,12 @@ R& ObjectFactory::Repository(R*& taken) {
     return *taken;
 }
 
+// Every row equally likely, from the shared generator.
+template <typename Row>
+const Row& ObjectFactory::PickRow(const std::vector<Row>& rows) {
+    return rows[static_cast<std::size_t>(Random::Range(0, static_cast<int>(rows.size())))];
+}
+
 int ObjectFactory::HookDepth() const {
     if (!_hook) {
         Log::Error("\"" + name() + "\" has no hook to take the depth from: nothing is built");
@@ -89,7 +95,7 @@ BasicObject* ObjectFactory::CreateFish(glm::vec2 position, bool isInMax) {
     if (depth < 0) return nullptr;
     auto rows = Repository(_fishRepository).GetFishByDepth(static_cast<float>(depth));
     if (rows.empty()) return nullptr;
-    const auto& row = rows[static_cast<std::size_t>(Random::Range(0, static_cast<int>(rows.size())))];
+    const auto& row = PickRow(rows);
 
     Fish* fish = Copy<Fish>(_fishObject, "creature", position, isInMax);
     if (!fish) return nullptr;
@@ -106,7 +112,7 @@ BasicObject* ObjectFactory::CreateTreasure(glm::vec2 position, bool isInMax) {
     if (depth < 0) return nullptr;
     auto rows = Repository(_treasureRepository).GetTreasureByDepth(static_cast<float>(depth));
     if (rows.empty()) return nullptr;
-    const auto& row = rows[static_cast<std::size_t>(Random::Range(0, static_cast<int>(rows.size())))];
+    const auto& row = PickRow(rows);
 
     Treasure* treasure = Copy<Treasure>(_treasureObject, "treasure", position, isInMax);
     if (!treasure) return nullptr;
@@ -123,7 +129,7 @@ BasicObject* ObjectFactory::CreateTrap(glm::vec2 position, bool isInMax) {
     if (depth < 0) return nullptr;
     auto rows = Repository(_trapRepository).GetTrapsByDepth(static_cast<float>(depth));
     if (rows.empty()) return nullptr;
-    const auto& row = rows[static_cast<std::size_t>(Random::Range(0, static_cast<int>(rows.size())))];
+    const auto& row = PickRow(rows);
 
     Trap* trap = Copy<Trap>(_trapObject, "trap", position, isInMax);
     if (!trap) return nullptr;

@@ -12,6 +12,7 @@
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Builds the creature, treasure or trap a spawner asks for: one database row of that kind for the
 // hook's depth, picked at random, on a copy of the kind's object template turned to face the
@@ -64,5 +65,7 @@ private:
     static void SetClip(BasicObject& copy, const std::string& address, std::optional<float> speed);
     template <typename R>
     static R& Repository(R*& taken);
+    template <typename Row>
+    static const Row& PickRow(const std::vector<Row>& rows);
     static void MaskWhileVisionIsReduced(BasicObject& copy);
 };
