@@ -3,7 +3,7 @@
 // closes the file each time; against it, the same query and the same record mapping on one
 // connection and one statement kept open and prepared. The "ratio" counter of the last benchmark
 // is helper time over kept-open time, both timed in the same iterations.
-#include "Application.h"
+#include "engine/app/Application.h"
 #include "DAL/DatabaseManager.h"
 #include "DAL/Models/Fish.h"
 #include "DAL/Repositories/FishRepository.h"

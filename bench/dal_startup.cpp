@@ -1,7 +1,7 @@
 // What the database costs the game's start: the start-up check on a file that passes its three
 // probes (every later start), and the rebuild batch on a new file (the first start, or after a
 // broken file was kept aside). The save folder is a temporary one, on the same disk as /tmp.
-#include "Application.h"
+#include "engine/app/Application.h"
 #include "DAL/DatabaseManager.h"
 #include "support/TempSaveFolder.h"
 

@@ -2,17 +2,17 @@
 // 5, 50 and 500: the logic alone (no window) and the logic with offscreen rendering, so the
 // growth with the number of objects reads off one run. The hook rests at the end of a new
 // save's line, where spawning never stops; the counter "live" is the objects swimming.
-#include "Application.h"
+#include "engine/app/Application.h"
 #include "Core/CurrentGameState.h"
 #include "Core/ObjectsScripts/ObjectSpawner.h"
 #include "DAL/DatabaseManager.h"
-#include "GameObject.h"
-#include "InputSystem.h"
-#include "RenderSystem.h"
-#include "Scenes.h"
+#include "engine/scene/GameObject.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Scenes.h"
 #include "Scenes/SceneRegistry.h"
-#include "ScriptedInput.h"
-#include "StandardSystems.h"
+#include "engine/testing/ScriptedInput.h"
+#include "engine/app/StandardSystems.h"
 #include "StateNameController.h"
 #include "support/TempSaveFolder.h"
 

@@ -1,13 +1,13 @@
 // Cost of one physics step (bodies moving, trigger contacts found) for N swimming objects
 // and one hook-sized trigger, windowless. The objects share a layer that ignores itself, as the
 // dive's objects do, and swim back and forth so the load stays the same however long it runs.
-#include "Application.h"
-#include "BoxCollider.h"
-#include "GameObject.h"
-#include "Physics2D.h"
-#include "PhysicsSystem.h"
-#include "Random.h"
-#include "RigidBody.h"
+#include "engine/app/Application.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/base/Random.h"
+#include "engine/physics/RigidBody.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

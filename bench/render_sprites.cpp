@@ -1,12 +1,12 @@
 // N sprites (some mirrored, some tinted) drawn through scene objects with SpriteRenderer, against
 // the same sprites drawn by a plain SDL loop in the same run, offscreen. The "ratio" counter is
 // plain-loop time over engine time: at or above 0.8 the engine keeps pace.
-#include "Application.h"
-#include "Camera.h"
-#include "GameObject.h"
-#include "RenderSystem.h"
-#include "Sprite.h"
-#include "SpriteRenderer.h"
+#include "engine/app/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
 #pragma once
-#include "Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 // The game's process-wide flags and values. A component only by declaration: everything lives in
 // class-wide fields that the dive, the menus and the rewards read and write directly.

@@ -1,11 +1,11 @@
-#include "Application.h"
+#include "engine/app/Application.h"
 #include "DAL/DatabaseManager.h"
-#include "Log.h"
-#include "RenderSystem.h"
-#include "Scenes.h"
+#include "engine/base/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Scenes.h"
 #include "Scenes/SceneRegistry.h"
-#include "Screenshot.h"
-#include "StandardSystems.h"
+#include "engine/render/Screenshot.h"
+#include "engine/app/StandardSystems.h"
 
 #include <SDL.h>
 #include <cstdlib>

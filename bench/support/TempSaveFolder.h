@@ -1,6 +1,6 @@
 #pragma once
 #include "DAL/DatabaseManager.h"
-#include "Log.h"
+#include "engine/base/Log.h"
 
 #include <spdlog/spdlog.h>
 

@@ -4,7 +4,7 @@
 #include "DAL/Repositories/FishRepository.h"
 #include "DAL/Repositories/StatisticsRepository.h"
 #include "DAL/Repositories/TreasureRepository.h"
-#include "Log.h"
+#include "engine/base/Log.h"
 #include "StateNameController.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "DAL/Models/Fish.h"
 #include "DAL/Models/Trap.h"
 #include "DAL/Models/Treasure.h"
-#include "Event.h"
+#include "engine/base/Event.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "Core/FinalTreasureManager.h"
 
-#include "GameObject.h"
-#include "Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
 
 void FinalTreasureManager::Start() {
     TreasureRepository = &Assets::Scripts::DAL::Repositories::TreasureRepository::Instance();

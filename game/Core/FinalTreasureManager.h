@@ -1,8 +1,8 @@
 #pragma once
-#include "Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "Core/ObjectsScripts/Treasure.h"
 #include "DAL/Repositories/TreasureRepository.h"
-#include "Ref.h"
+#include "engine/scene/Ref.h"
 
 // Gives the one treasure placed by hand deep in the scene its database row: the most expensive one.
 class FinalTreasureManager : public Behaviour {

@@ -3,11 +3,11 @@
 #include "DAL/ColumnTextParser.h"
 #include "DAL/Helpers/InitDatabaseComands.h"
 #include "DAL/PersistentDataPath.h"
-#include "ExceptionBoundary.h"
-#include "GameObject.h"
-#include "Instantiate.h"
-#include "Log.h"
-#include "Scenes.h"
+#include "engine/scene/ExceptionBoundary.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Scenes.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>

@@ -1,9 +1,9 @@
 #pragma once
-#include "Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "DAL/Models/IMapable.h"
 #include "DAL/SqlCommand.h"
 #include "DAL/SqlValue.h"
-#include "Ref.h"
+#include "engine/scene/Ref.h"
 
 #include <concepts>
 #include <cstdint>

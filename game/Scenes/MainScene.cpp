@@ -1,9 +1,9 @@
 #include "Scenes/MainScene.h"
 
-#include "AudioClip.h"
-#include "AudioSource.h"
-#include "BoxCollider.h"
-#include "Camera.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "Core/FinalTreasureManager.h"
 #include "Core/ObjectsScripts/BoatAnimationLoader.h"
 #include "Core/ObjectsScripts/FishSpawner.h"
@@ -14,13 +14,13 @@
 #include "Core/ObjectsScripts/TreasureSpawner.h"
 #include "Core/Player/FishingLine.h"
 #include "Core/Player/HookController.h"
-#include "GameObject.h"
-#include "Log.h"
-#include "Resources.h"
-#include "RigidBody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/physics/RigidBody.h"
 #include "Scenes/ObjectTemplates.h"
-#include "SpriteMask.h"
-#include "SpriteRenderer.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <string>
 #include <vector>

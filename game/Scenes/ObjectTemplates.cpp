@@ -1,18 +1,18 @@
 #include "Scenes/ObjectTemplates.h"
 
-#include "AnimationClip.h"
-#include "Animator.h"
-#include "AnimatorController.h"
-#include "BoxCollider.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/physics/BoxCollider.h"
 #include "Core/ObjectsScripts/AnimationLoader.h"
 #include "Core/ObjectsScripts/Fish.h"
 #include "Core/ObjectsScripts/Trap.h"
 #include "Core/ObjectsScripts/Treasure.h"
-#include "GameObject.h"
-#include "Resources.h"
-#include "RigidBody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/physics/RigidBody.h"
 #include "Scenes/MainScene.h"
-#include "SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Instantiate.h"
+#include "engine/scene/Instantiate.h"
 
 #include <memory>
 

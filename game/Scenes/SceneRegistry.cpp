@@ -1,6 +1,6 @@
 #include "SceneRegistry.h"
 
-#include "Scenes.h"
+#include "engine/scene/Scenes.h"
 #include "Scenes/MainScene.h"
 
 void SceneRegistry::RegisterAll() {

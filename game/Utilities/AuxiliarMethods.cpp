@@ -1,8 +1,8 @@
 #include "Utilities/AuxiliarMethods.h"
 
-#include "GameObject.h"
-#include "Log.h"
-#include "Text.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Text.h"
 #include "localization/LocalizationService.h"
 #include "localization/LocalizedLabel.h"
 #include "localization/LocalizedString.h"

@@ -1,10 +1,10 @@
 #include "Utilities/SpriteMethods.h"
 
 #include "Core/ObjectsScripts/BasicObject.h"
-#include "GameObject.h"
-#include "Log.h"
-#include "Resources.h"
-#include "SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace Assets::Scripts::Utilities {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Sprite.h"
+#include "engine/render/Sprite.h"
 
 #include <memory>
 #include <string>

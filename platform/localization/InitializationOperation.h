@@ -1,5 +1,5 @@
 #pragma once
-#include "Routine.h"
+#include "engine/routine/Routine.h"
 
 #include <memory>
 

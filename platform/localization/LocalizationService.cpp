@@ -1,9 +1,9 @@
-#include "LocalizationService.h"
+#include "localization/LocalizationService.h"
 
-#include "Application.h"
-#include "Log.h"
-#include "PreferredLocales.h"
-#include "Time.h"
+#include "engine/app/Application.h"
+#include "engine/base/Log.h"
+#include "localization/PreferredLocales.h"
+#include "engine/base/Time.h"
 
 #include <SDL.h>
 #include <cstdlib>

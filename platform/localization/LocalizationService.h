@@ -1,9 +1,9 @@
 #pragma once
-#include "EngineSystem.h"
-#include "Event.h"
-#include "InitializationOperation.h"
-#include "Locale.h"
-#include "StringTable.h"
+#include "engine/scene/EngineSystem.h"
+#include "engine/base/Event.h"
+#include "localization/InitializationOperation.h"
+#include "localization/Locale.h"
+#include "localization/StringTable.h"
 
 #include <cstdint>
 #include <filesystem>

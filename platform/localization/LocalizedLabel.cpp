@@ -1,9 +1,9 @@
-#include "LocalizedLabel.h"
+#include "localization/LocalizedLabel.h"
 
-#include "GameObject.h"
-#include "LocalizationService.h"
-#include "Log.h"
-#include "Text.h"
+#include "engine/scene/GameObject.h"
+#include "localization/LocalizationService.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Text.h"
 
 void LocalizedLabel::SetTable(std::string table) {
     reference_.SetTable(std::move(table));

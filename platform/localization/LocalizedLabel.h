@@ -1,9 +1,9 @@
 #pragma once
-#include "Behaviour.h"
-#include "Event.h"
-#include "Locale.h"
-#include "LocalizedString.h"
-#include "Ref.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/base/Event.h"
+#include "localization/Locale.h"
+#include "localization/LocalizedString.h"
+#include "engine/scene/Ref.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "LocalizedString.h"
+#include "localization/LocalizedString.h"
 
-#include "LocalizationService.h"
+#include "localization/LocalizationService.h"
 
 std::string LocalizedString::GetLocalizedString() const {
     return LocalizationService::Instance().GetLocalizedString(table_, entry_);

@@ -1,4 +1,4 @@
-#include "PreferredLocales.h"
+#include "localization/PreferredLocales.h"
 
 #include <SDL.h>
 #include <algorithm>

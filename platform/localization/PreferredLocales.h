@@ -1,5 +1,5 @@
 #pragma once
-#include "Locale.h"
+#include "localization/Locale.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "StringTable.h"
+#include "localization/StringTable.h"
 
-#include "Log.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <fstream>

@@ -3,10 +3,10 @@
 #include "Core/ObjectsScripts/Fish.h"
 #include "Core/ObjectsScripts/Trap.h"
 #include "Core/ObjectsScripts/Treasure.h"
-#include "Ref.h"
+#include "engine/scene/Ref.h"
 #include "Scenes/MainScene.h"
-#include "Screenshot.h"
-#include "SpriteRenderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <cmath>
 #include <map>

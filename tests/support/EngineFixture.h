@@ -1,6 +1,6 @@
 #pragma once
-#include "Application.h"
-#include "LogCapture.h"
+#include "engine/app/Application.h"
+#include "engine/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-#include "LogCapture.h"
+#include "engine/testing/LogCapture.h"
 
 #include <ostream>
 

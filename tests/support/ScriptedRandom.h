@@ -1,5 +1,5 @@
 #pragma once
-#include "Random.h"
+#include "engine/base/Random.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "Core/ObjectsScripts/AnimationLoader.h"
 
-#include "AnimatorOverrideController.h"
-#include "ClipLoader.h"
-#include "GameObject.h"
-#include "Log.h"
+#include "engine/animation/AnimatorOverrideController.h"
+#include "engine/animation/ClipLoader.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
 
 void AnimationLoader::OnCreate() {
     animator = gameObject().GetComponent<Animator>();

@@ -1,9 +1,9 @@
 #include "Core/ObjectsScripts/BasicObject.h"
 
-#include "BoxCollider.h"
-#include "GameObject.h"
-#include "Instantiate.h"
-#include "Physics2D.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/physics/Physics2D.h"
 
 #include <cmath>
 

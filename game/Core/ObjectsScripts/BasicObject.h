@@ -1,6 +1,6 @@
 #pragma once
-#include "Behaviour.h"
-#include "Ref.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 #include "Utilities/IObjectObserver.h"
 
 // What every spawned creature, treasure and trap shares: it tells its spawner when it leaves the

@@ -1,10 +1,10 @@
 #include "Core/ObjectsScripts/BoatAnimationLoader.h"
 
-#include "AnimatorOverrideController.h"
-#include "ClipLoader.h"
+#include "engine/animation/AnimatorOverrideController.h"
+#include "engine/animation/ClipLoader.h"
 #include "Core/ObjectsScripts/AnimationLoader.h"
-#include "GameObject.h"
-#include "Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
 
 void BoatAnimationLoader::OnCreate() {
     animator = gameObject().GetComponent<Animator>();

@@ -1,9 +1,9 @@
 #pragma once
-#include "AnimationClip.h"
-#include "Animator.h"
-#include "Behaviour.h"
-#include "ClipLoad.h"
-#include "Ref.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/animation/ClipLoad.h"
+#include "engine/scene/Ref.h"
 
 #include <memory>
 #include <string>

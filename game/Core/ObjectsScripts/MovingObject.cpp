@@ -1,7 +1,7 @@
 #include "Core/ObjectsScripts/MovingObject.h"
 
-#include "GameObject.h"
-#include "Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
 
 void MovingObject::Start() {
     BasicObject::Start();

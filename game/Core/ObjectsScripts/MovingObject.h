@@ -1,8 +1,8 @@
 #pragma once
 #include "Core/ObjectsScripts/BasicObject.h"
 #include "Core/ObjectsScripts/RarityType.h"
-#include "Ref.h"
-#include "RigidBody.h"
+#include "engine/scene/Ref.h"
+#include "engine/physics/RigidBody.h"
 
 // What creatures, treasures and traps have in common: they swim along their facing at a set
 // speed until something stops them for good.

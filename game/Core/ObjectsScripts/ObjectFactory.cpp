@@ -1,16 +1,16 @@
 #include "Core/ObjectsScripts/ObjectFactory.h"
 
-#include "BoxCollider.h"
+#include "engine/physics/BoxCollider.h"
 #include "Core/ObjectsScripts/AnimationLoader.h"
 #include "Core/ObjectsScripts/Fish.h"
 #include "Core/ObjectsScripts/Trap.h"
 #include "Core/ObjectsScripts/Treasure.h"
-#include "Log.h"
-#include "Random.h"
-#include "SpriteRenderer.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/render/SpriteRenderer.h"
 #include "StateNameController.h"
-#include "Transform.h"
-#include "TypeName.h"
+#include "engine/scene/Transform.h"
+#include "engine/base/TypeName.h"
 #include "Utilities/SpriteMethods.h"
 
 #include <cmath>

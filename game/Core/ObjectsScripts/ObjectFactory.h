@@ -1,13 +1,13 @@
 #pragma once
-#include "Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "Core/ObjectsScripts/BasicObject.h"
 #include "Core/ObjectsScripts/ObjectType.h"
 #include "DAL/Repositories/FishRepository.h"
 #include "DAL/Repositories/TrapRepository.h"
 #include "DAL/Repositories/TreasureRepository.h"
-#include "GameObject.h"
-#include "Instantiate.h"
-#include "Ref.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Ref.h"
 
 #include <glm/glm.hpp>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "Core/ObjectsScripts/ObjectSpawner.h"
 
-#include "Log.h"
-#include "Random.h"
-#include "Time.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Time.h"
 #include "Utilities/AuxiliarMethods.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #pragma once
-#include "Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "Core/ObjectsScripts/FishSpawner.h"
 #include "Core/ObjectsScripts/ObjectFactory.h"
 #include "Core/ObjectsScripts/TrapSpawner.h"
 #include "Core/ObjectsScripts/TreasureSpawner.h"
-#include "GameObject.h"
-#include "Ref.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 #pragma once
-#include "Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "Core/ObjectsScripts/BasicObject.h"
 #include "Core/ObjectsScripts/ObjectFactory.h"
 #include "Core/ObjectsScripts/ObjectType.h"
-#include "Log.h"
-#include "Ref.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Ref.h"
 #include "Utilities/IObjectObserver.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "Core/Player/FishingLine.h"
 
-#include "GameObject.h"
-#include "Sprite.h"
-#include "SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 #include "Core/Player/HookController.h"
 
 #include "Core/CurrentGameState.h"
-#include "GameObject.h"
-#include "Input.h"
-#include "Scenes.h"
+#include "engine/scene/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
 #include "StateNameController.h"
-#include "Time.h"
+#include "engine/base/Time.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
-#include "AudioSource.h"
-#include "Behaviour.h"
-#include "Camera.h"
-#include "Ref.h"
-#include "Transform.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 
 #include <glm/glm.hpp>
 

@@ -1,8 +1,8 @@
-#include "Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "DAL/DatabaseManager.h"
-#include "GameObject.h"
-#include "Instantiate.h"
-#include "Scenes.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Scenes.h"
 #include "support/DatabaseFixture.h"
 #include "support/LogEntryPrinting.h"
 

@@ -1,7 +1,7 @@
 #include "DAL/DatabaseManager.h"
 #include "DAL/Helpers/InitDatabaseComands.h"
-#include "GameObject.h"
-#include "Instantiate.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
 #include "support/DatabaseFixture.h"
 #include "support/LogEntryPrinting.h"
 

@@ -1,7 +1,7 @@
 #include "Utilities/AuxiliarMethods.h"
 
-#include "GameObject.h"
-#include "Text.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "localization/LocalizationService.h"
 #include "localization/LocalizedLabel.h"
 #include "support/EngineFixture.h"

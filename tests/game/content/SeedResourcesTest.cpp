@@ -12,7 +12,7 @@
 
 #include "DAL/Helpers/InitDatabaseComands.h"
 #include "ResourceFiles.h"
-#include "engine/AnimationClip.h"
+#include "engine/animation/AnimationClip.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "Behaviour.h"
-#include "GameObject.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 #include "localization/LocalizationService.h"
 #include "localization/LocalizedString.h"
 #include "localization/PreferredLocales.h"
-#include "Time.h"
+#include "engine/base/Time.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
 

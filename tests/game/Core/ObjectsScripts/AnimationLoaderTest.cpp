@@ -1,4 +1,4 @@
-#include "AnimatorOverrideController.h"
+#include "engine/animation/AnimatorOverrideController.h"
 #include "Core/ObjectsScripts/AnimationLoader.h"
 #include "Core/ObjectsScripts/BoatAnimationLoader.h"
 #include "game/Core/ObjectsScripts/DiveObjectsFixture.h"

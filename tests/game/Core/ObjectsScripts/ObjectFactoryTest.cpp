@@ -5,7 +5,7 @@
 #include "DAL/Repositories/FishRepository.h"
 #include "DAL/Repositories/TrapRepository.h"
 #include "DAL/Repositories/TreasureRepository.h"
-#include "Scenes.h"
+#include "engine/scene/Scenes.h"
 #include "game/Core/ObjectsScripts/DiveObjectsFixture.h"
 #include "support/ScriptedRandom.h"
 

@@ -1,10 +1,10 @@
-#include "Camera.h"
+#include "engine/render/Camera.h"
 #include "Core/FinalTreasureManager.h"
 #include "Core/ObjectsScripts/Fish.h"
 #include "Core/ObjectsScripts/Trap.h"
 #include "Core/ObjectsScripts/Treasure.h"
-#include "Physics2D.h"
-#include "Ref.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/scene/Ref.h"
 #include "game/Core/ObjectsScripts/DiveObjectsFixture.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "DAL/Repositories/FishRepository.h"
 #include "DAL/Repositories/TrapRepository.h"
 #include "DAL/Repositories/TreasureRepository.h"
-#include "Instantiate.h"
-#include "Scenes.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Scenes.h"
 #include "support/DatabaseFixture.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
-#include "Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "DAL/Repositories/CurrentEquipmentRepository.h"
 #include "DAL/Repositories/HookRepository.h"
 #include "DAL/Repositories/ShipRepository.h"
 #include "DAL/Repositories/StatisticsRepository.h"
-#include "GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "support/DatabaseFixture.h"
 
 #include <SQLiteCpp/Database.h>

@@ -1,8 +1,0 @@
-#include "Button.h"
-
-void Button::OnPointerClick(const PointerEventData&) { Press(); }
-
-void Button::Press() {
-    if (!interactable() || !IsActiveAndEnabled()) return;
-    onClick.InvokeAs(this, "onClick");
-}

@@ -1,6 +1,0 @@
-#pragma once
-#include "Behaviour.h"
-
-// Cuts what its children draw, and where they can be pressed, to its own rect: the viewport of a
-// scroll view, so rows scrolled out of it neither show nor take presses.
-class RectMask : public Behaviour {};

@@ -1,0 +1,158 @@
+#include "engine/app/Application.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/render/Sprite.h"
+#include "engine/base/Time.h"
+
+#include <SDL.h>
+#include <stdexcept>
+
+Application* Application::current_ = nullptr;
+
+Application::Application(const Config& config) : config_(config) {
+    if (current_) throw std::logic_error("only one Application may exist at a time");
+    current_ = this;
+    Time::Reset();
+    Random::InitState(config.seed);
+    world_ = std::make_unique<World>();
+    if (config.window) OpenWindow();
+}
+
+Application::~Application() {
+    systems_.clear();
+    world_.reset();
+    if (renderer_) {
+        // Every texture dies with the renderer; sprites that outlive it must not reuse theirs.
+        Sprite::ForgetTextures();
+        SDL_DestroyRenderer(renderer_);
+    }
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    current_ = nullptr;
+}
+
+Application& Application::Current() {
+    if (!current_) throw std::logic_error("no Application is running");
+    return *current_;
+}
+
+bool Application::Exists() { return current_ != nullptr; }
+
+void Application::OpenWindow() {
+    // Touch and mouse stay apart: the game reads each on its own.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("SDL video could not start: ") + SDL_GetError());
+    sdlVideo_ = true;
+
+    int width = config_.windowWidth, height = config_.windowHeight;
+    if (width <= 0 || height <= 0) {
+        // Portrait, about four fifths of the display's height.
+        SDL_Rect usable{0, 0, 0, 0};
+        int wanted = 900;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 200) wanted = usable.h * 4 / 5;
+        height = wanted;
+        width = wanted * config_.logicalWidth / config_.logicalHeight;
+    }
+    window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) throw std::runtime_error(std::string("window could not open: ") + SDL_GetError());
+
+    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (config_.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    for (const char* driver : {"opengl", "opengles2"}) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
+        renderer_ = SDL_CreateRenderer(window_, -1, flags);
+        if (renderer_) break;
+    }
+    if (!renderer_) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
+        if (renderer_) Log::Warning(std::string("No accelerated renderer; drawing in software"));
+    }
+    if (!renderer_) throw std::runtime_error(std::string("renderer could not start: ") + SDL_GetError());
+    SDL_RenderSetLogicalSize(renderer_, config_.logicalWidth, config_.logicalHeight);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) Log::Info(std::string("Renderer: ") + info.name);
+}
+
+void Application::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: quitRequested_ = true; break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            if (!paused_) world_->BroadcastPause(paused_ = true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            if (paused_) world_->BroadcastPause(paused_ = false);
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !paused_) world_->BroadcastPause(paused_ = true);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && paused_) world_->BroadcastPause(paused_ = false);
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) quitRequested_ = true;
+            break;
+        default: break;
+    }
+    for (auto& s : systems_) s->OnEvent(event);
+}
+
+void Application::PumpEvents() {
+    if (!sdlVideo_) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+}
+
+void Application::Frame(float dt) {
+    Time::deltaTime = dt;
+    // 1. input
+    PumpEvents();
+    for (auto& s : systems_) s->PollInput();
+    // 2. first frames
+    world_->RunStarts();
+    // 3. physics and trigger contacts
+    for (auto& s : systems_) s->Physics(dt);
+    // 4. updates
+    world_->RunUpdates();
+    // 5. routines and timed calls
+    world_->RunRoutinesAndCalls();
+    // 6. visibility
+    for (auto& s : systems_) s->Visibility();
+    // 7. deferred destroys and scene loads
+    if (world_->ProcessDestroysAndLoads())
+        for (auto& s : systems_) s->OnSceneLoaded();
+    // 8. rendering
+    bool drawn = false;
+    for (auto& s : systems_) {
+        s->Render();
+        drawn = true;
+    }
+    if (!drawn && renderer_) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderPresent(renderer_);
+    }
+    // 9. time
+    Time::Advance(dt);
+}
+
+void Application::RunFrames(int frames, float dt) {
+    for (int i = 0; i < frames && !quitRequested_; ++i) Frame(dt);
+}
+
+void Application::Run(int maxFrames) {
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    float dt = 1.0f / 60.0f;
+    for (int frame = 0; !quitRequested_ && (maxFrames < 0 || frame < maxFrames); ++frame) {
+        Frame(dt);
+        Uint64 now = SDL_GetPerformanceCounter();
+        // Long stalls (a dragged window, a debugger) must not make the game jump.
+        dt = static_cast<float>(static_cast<double>(now - last) / frequency);
+        if (dt > 0.1f) dt = 0.1f;
+        if (dt <= 0.0f) dt = 1.0f / 60.0f;
+        last = now;
+    }
+}

@@ -1,0 +1,82 @@
+#pragma once
+#include "engine/scene/EngineSystem.h"
+#include "engine/scene/World.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+// Owns the world and the window, and runs the frame in its fixed order.
+class Application {
+public:
+    struct Config {
+        // No window: only the logic runs (most tests).
+        bool window = false;
+        std::string title = "Fishing";
+        int logicalWidth = 720;
+        int logicalHeight = 1280;
+        // Window size in screen pixels; 0 picks a portrait size that fits the display.
+        int windowWidth = 0;
+        int windowHeight = 0;
+        bool vsync = false;
+        std::uint32_t seed = 12345;
+    };
+
+    explicit Application(const Config& config);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    static Application& Current();
+    static bool Exists();
+
+    // Runs n frames of dt seconds each on a fixed clock (tests, smoke runs).
+    void RunFrames(int frames, float dt);
+    // One frame of dt seconds.
+    void Frame(float dt);
+    // Runs on the real clock until the window closes or Quit is asked; maxFrames < 0 means no limit.
+    void Run(int maxFrames = -1);
+    void Quit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
+    template <typename T, typename... Args>
+    T& AddSystem(Args&&... args) {
+        auto system = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *system;
+        systems_.push_back(std::move(system));
+        return ref;
+    }
+    template <typename T>
+    T* GetSystem() const {
+        for (auto& s : systems_)
+            if (auto* found = dynamic_cast<T*>(s.get())) return found;
+        return nullptr;
+    }
+
+    World& world() { return *world_; }
+    const Config& config() const { return config_; }
+    SDL_Window* Window() const { return window_; }
+    SDL_Renderer* Renderer() const { return renderer_; }
+    bool HasWindow() const { return window_ != nullptr; }
+
+    // Events that did not come from SDL (tests feed these).
+    void HandleEvent(const union SDL_Event& event);
+
+private:
+    void PumpEvents();
+    void OpenWindow();
+
+    static Application* current_;
+    Config config_;
+    std::unique_ptr<World> world_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool sdlVideo_ = false;
+    bool quitRequested_ = false;
+    bool paused_ = false;
+};

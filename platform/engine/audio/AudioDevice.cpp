@@ -1,0 +1,103 @@
+#include "engine/audio/AudioDevice.h"
+
+#include "engine/base/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+}  // namespace
+
+AudioDevice& AudioDevice::Shared() {
+    static AudioDevice device;
+    return device;
+}
+
+AudioDevice::~AudioDevice() { Close(); }
+
+bool AudioDevice::EnsureOpen() {
+    if (tried_) return open_;
+    tried_ = true;
+    std::string failure;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        failure = SDL_GetError();
+    } else {
+        audioSubsystem_ = true;
+        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) failure = Mix_GetError();
+    }
+    if (!failure.empty()) {
+        if (audioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audioSubsystem_ = false;
+        Log::Warning("No audio device, the game runs silent: " + failure);
+        return false;
+    }
+    Mix_AllocateChannels(kChannels);
+    Mix_ChannelFinished(&AudioDevice::ChannelFinished);
+    Mix_HookMusicFinished(&AudioDevice::MusicFinished);
+    open_ = true;
+    return true;
+}
+
+void AudioDevice::Close() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        Mix_ChannelFinished(nullptr);
+        Mix_HookMusicFinished(nullptr);
+        Mix_CloseAudio();
+    }
+    if (audioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    open_ = tried_ = audioSubsystem_ = false;
+}
+
+void AudioDevice::ChannelFinished(int channel) {
+    if (channel >= 0 && channel < kChannels) ++Shared().channelFinishes_[channel];
+}
+
+void AudioDevice::MusicFinished() { ++Shared().musicFinishes_; }
+
+bool AudioDevice::PlayChunk(Mix_Chunk* chunk, bool loop, float volume, Playing& out) {
+    out = {};
+    if (!chunk || !EnsureOpen()) return false;
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0 || channel >= kChannels) return false;
+    // Read after the start: an earlier play's end on this channel has been counted by now
+    // (the mixer calls back under the audio lock that starting a play takes).
+    out.channel = channel;
+    out.finishes = channelFinishes_[channel].load();
+    Mix_Volume(channel, MixerVolume(volume));
+    return true;
+}
+
+bool AudioDevice::PlayMusic(Mix_Music* music, bool loop, float volume, Playing& out) {
+    out = {};
+    if (!music || !EnsureOpen()) return false;
+    Mix_VolumeMusic(MixerVolume(volume));
+    if (Mix_PlayMusic(music, loop ? -1 : 0) != 0) return false;
+    out.musicPlay = ++musicPlays_;
+    out.finishes = musicFinishes_.load();
+    return true;
+}
+
+bool AudioDevice::IsPlaying(const Playing& play) const {
+    if (!open_) return false;
+    if (play.musicPlay)
+        return play.musicPlay == musicPlays_ && musicFinishes_.load() == play.finishes && Mix_PlayingMusic();
+    if (play.channel < 0) return false;
+    return channelFinishes_[play.channel].load() == play.finishes && Mix_Playing(play.channel);
+}
+
+void AudioDevice::Stop(const Playing& play) {
+    if (!IsPlaying(play)) return;
+    if (play.musicPlay) Mix_HaltMusic();
+    else Mix_HaltChannel(play.channel);
+}
+
+void AudioDevice::SetVolume(const Playing& play, float volume) {
+    if (!IsPlaying(play)) return;
+    if (play.musicPlay) Mix_VolumeMusic(MixerVolume(volume));
+    else Mix_Volume(play.channel, MixerVolume(volume));
+}

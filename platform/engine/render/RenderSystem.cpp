@@ -1,0 +1,190 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/app/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/render/RenderLayer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteQuad.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <SDL_render.h>
+#include <algorithm>
+
+namespace {
+bool DrawsBefore(int orderA, std::uint64_t seqA, int orderB, std::uint64_t seqB) {
+    return orderA != orderB ? orderA < orderB : seqA < seqB;
+}
+
+// Off the logical screen entirely: nothing to draw.
+bool OffScreen(const std::array<glm::vec2, 4>& corners, float width, float height) {
+    glm::vec2 lo = corners[0], hi = corners[0];
+    for (auto& c : corners) {
+        lo = glm::min(lo, c);
+        hi = glm::max(hi, c);
+    }
+    return hi.x < 0.0f || lo.x > width || hi.y < 0.0f || lo.y > height;
+}
+
+void FillQuad(SDL_Vertex (&quad)[4], const std::array<glm::vec2, 4>& corners, const TextureRegion& region, bool flipX,
+              bool flipY, SDL_Color color) {
+    float u0 = region.u0, u1 = region.u1, v0 = region.v0, v1 = region.v1;
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(v0, v1);
+    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    for (int i = 0; i < 4; ++i) quad[i] = {{corners[i].x, corners[i].y}, color, uv[i]};
+}
+}  // namespace
+
+RenderSystem::RenderSystem() {
+    if (Application::Exists()) renderer_ = Application::Current().Renderer();
+    if (renderer_) {
+        masks_ = std::make_unique<MaskCompositor>(renderer_);
+        atlas_ = std::make_unique<SpriteAtlas>(renderer_);
+    }
+    Sprite::ForgetTextures();
+}
+
+RenderSystem::~RenderSystem() {
+    masks_.reset();
+    atlas_.reset();
+    // The renderer goes next, and every texture made for it with it.
+    Sprite::ForgetTextures();
+}
+
+void RenderSystem::Visibility() { views_.Check(); }
+
+void RenderSystem::OnSceneLoaded() { drawListVersion_ = ~std::uint64_t{0}; }
+
+void RenderSystem::AddLayer(RenderLayer& layer) {
+    if (std::find(layers_.begin(), layers_.end(), &layer) == layers_.end()) layers_.push_back(&layer);
+}
+
+void RenderSystem::RemoveLayer(RenderLayer& layer) { std::erase(layers_, &layer); }
+
+void RenderSystem::Render() {
+    if (!renderer_) return;
+    DrawFrame(nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+void RenderSystem::DrawFrame(SDL_Texture* target) {
+    if (!renderer_) return;
+    statistics_ = {};
+    batch_.ResetStatistics();
+    SDL_SetRenderTarget(renderer_, target);
+    // Black bars around the letterboxed view, then the camera's background inside it.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (Camera* camera = Camera::main()) {
+        SDL_Color bg = camera->backgroundColor.ToSDL();
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderFillRect(renderer_, nullptr);
+        worldToPixels_ = camera->WorldToDrawMatrix();
+        DrawWorld(target);
+    }
+    std::stable_sort(layers_.begin(), layers_.end(),
+                     [](const RenderLayer* a, const RenderLayer* b) { return a->Order() < b->Order(); });
+    auto layers = layers_;
+    for (RenderLayer* layer : layers) {
+        layer->Draw(renderer_);
+        batch_.Flush(renderer_);
+    }
+    statistics_.drawCalls = batch_.drawCalls();
+    statistics_.atlasPages = atlas_ ? atlas_->pageCount() : 0;
+}
+
+void RenderSystem::CollectDrawList() {
+    const auto& live = ComponentRegistry<SpriteRenderer>::Live();
+    if (drawListVersion_ != ComponentRegistry<SpriteRenderer>::Version()) {
+        drawList_.clear();
+        drawList_.reserve(live.size());
+        for (auto& entry : live) drawList_.push_back({entry.component, 0, entry.component->sequence()});
+        drawListVersion_ = ComponentRegistry<SpriteRenderer>::Version();
+    }
+    // Orders change at run time (a caught fish goes behind the hook): sort only when they did.
+    bool sorted = true;
+    for (std::size_t i = 0; i < drawList_.size(); ++i) {
+        DrawItem& item = drawList_[i];
+        item.sortingOrder = item.renderer->sortingOrder;
+        if (i > 0 && sorted) {
+            const DrawItem& prev = drawList_[i - 1];
+            if (!DrawsBefore(prev.sortingOrder, prev.sequence, item.sortingOrder, item.sequence)) sorted = false;
+        }
+    }
+    if (!sorted)
+        std::sort(drawList_.begin(), drawList_.end(), [](const DrawItem& a, const DrawItem& b) {
+            return DrawsBefore(a.sortingOrder, a.sequence, b.sortingOrder, b.sequence);
+        });
+}
+
+void RenderSystem::DrawWorld(SDL_Texture* target) {
+    CollectDrawList();
+    width_ = static_cast<float>(Screen::width());
+    height_ = static_cast<float>(Screen::height());
+    masks_->BeginFrame(target);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+    bool inMaskedRun = false;
+    bool maskedRunOpen = false;
+    for (const DrawItem& item : drawList_) {
+        const SpriteRenderer& r = *item.renderer;
+        if (!r.sprite || !r.IsActiveAndEnabled()) continue;
+        bool masked = r.maskInteraction == SpriteMaskInteraction::VisibleInsideMask;
+        if (masked != inMaskedRun) {
+            batch_.Flush(renderer_);
+            if (masked) {
+                maskedRunOpen = masks_->BeginMasked([this] { DrawMasks(); });
+                if (maskedRunOpen) ++statistics_.maskedRuns;
+            } else if (maskedRunOpen) {
+                masks_->EndMasked();
+                maskedRunOpen = false;
+            }
+            inMaskedRun = masked;
+        }
+        // Without a working mask, masked sprites stay hidden rather than show everywhere.
+        if (masked && !maskedRunOpen) continue;
+        DrawSprite(r);
+    }
+    batch_.Flush(renderer_);
+    if (maskedRunOpen) masks_->EndMasked();
+}
+
+void RenderSystem::DrawMasks() {
+    for (auto& entry : ComponentRegistry<SpriteMask>::Live()) {
+        SpriteMask& mask = *entry.component;
+        if (!mask.sprite || !mask.IsActiveAndEnabled()) continue;
+        auto corners = SpriteQuadCorners(worldToPixels_ * mask.transform().localToWorldMatrix(), mask.sprite.get());
+        if (OffScreen(corners, width_, height_)) continue;
+        const TextureRegion& region = mask.sprite->Region(renderer_, atlas_.get());
+        if (!region.texture) continue;
+        SDL_Vertex quad[4];
+        FillQuad(quad, corners, region, false, false, {255, 255, 255, 255});
+        batch_.Add(renderer_, region.texture, quad);
+    }
+    batch_.Flush(renderer_);
+}
+
+void RenderSystem::DrawSprite(const SpriteRenderer& r) {
+    auto corners = SpriteQuadCorners(worldToPixels_ * r.transform().localToWorldMatrix(), r.sprite.get());
+    if (OffScreen(corners, width_, height_)) return;
+    const TextureRegion& region = r.sprite->Region(renderer_, atlas_.get());
+    if (!region.texture) return;
+    SDL_Vertex quad[4];
+    FillQuad(quad, corners, region, r.flipX, r.flipY, r.color.ToSDL());
+    batch_.Add(renderer_, region.texture, quad);
+    ++statistics_.spritesDrawn;
+}
+
+void RenderSystem::AddSpriteQuad(Sprite& sprite, const std::array<glm::vec2, 4>& corners, const Color& color,
+                                 bool flipX, bool flipY) {
+    if (!renderer_) return;
+    const TextureRegion& region = sprite.Region(renderer_, atlas_.get());
+    if (!region.texture) return;
+    SDL_Vertex quad[4];
+    FillQuad(quad, corners, region, flipX, flipY, color.ToSDL());
+    batch_.Add(renderer_, region.texture, quad);
+}

@@ -1,0 +1,87 @@
+#pragma once
+#include "engine/scene/EngineSystem.h"
+#include "engine/render/MaskCompositor.h"
+#include "engine/render/QuadBatch.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/ViewTracker.h"
+
+#include "engine/base/Color.h"
+
+#include <array>
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+class RenderLayer;
+class Sprite;
+class SpriteRenderer;
+
+// Draws the world's sprites through the main camera, sorted by sorting order and then creation
+// order, then the overlay layers, and presents. Also runs the visibility check, which needs no
+// window, so a windowless application adds it too.
+class RenderSystem : public EngineSystem {
+public:
+    RenderSystem();
+    ~RenderSystem() override;
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    // Null without a window.
+    SDL_Renderer* renderer() const { return renderer_; }
+
+    void Visibility() override;
+    void Render() override;
+    void OnSceneLoaded() override;
+
+    // Draws the whole frame into target (null: the window) without presenting it.
+    void DrawFrame(SDL_Texture* target = nullptr);
+
+    // Overlays are drawn after the world, lowest order first; the caller keeps them alive
+    // until it removes them.
+    void AddLayer(RenderLayer& layer);
+    void RemoveLayer(RenderLayer& layer);
+
+    // The batch the world is drawn with; overlays may gather their quads in it too.
+    QuadBatch& quads() { return batch_; }
+    // Adds a sprite's image as a quad with corners in logical pixels (top-left, top-right,
+    // bottom-right, bottom-left of the image), tinted; for overlays that draw sprites.
+    void AddSpriteQuad(Sprite& sprite, const std::array<glm::vec2, 4>& corners, const Color& color,
+                       bool flipX = false, bool flipY = false);
+
+    struct Statistics {
+        int spritesDrawn = 0;
+        int drawCalls = 0;
+        int maskedRuns = 0;
+        int atlasPages = 0;
+    };
+    // Of the last drawn frame.
+    const Statistics& statistics() const { return statistics_; }
+
+private:
+    struct DrawItem {
+        SpriteRenderer* renderer;
+        int sortingOrder;
+        std::uint64_t sequence;
+    };
+
+    void CollectDrawList();
+    void DrawWorld(SDL_Texture* target);
+    void DrawMasks();
+    void DrawSprite(const SpriteRenderer& renderer);
+
+    SDL_Renderer* renderer_ = nullptr;
+    QuadBatch batch_;
+    std::unique_ptr<MaskCompositor> masks_;
+    std::unique_ptr<SpriteAtlas> atlas_;
+    ViewTracker views_;
+    std::vector<RenderLayer*> layers_;
+    std::vector<DrawItem> drawList_;
+    std::uint64_t drawListVersion_ = ~std::uint64_t{0};
+    glm::mat4 worldToPixels_{1.0f};
+    float width_ = 0.0f;
+    float height_ = 0.0f;
+    Statistics statistics_;
+};

@@ -1,0 +1,51 @@
+#include "engine/render/Screenshot.h"
+
+#include "engine/app/Application.h"
+#include "engine/base/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+
+#include <SDL_image.h>
+#include <SDL_render.h>
+
+SurfacePtr Screenshot::Capture() {
+    SDL_Renderer* renderer = Application::Exists() ? Application::Current().Renderer() : nullptr;
+    if (!renderer) {
+        Log::Error("Screenshot: there is no renderer to read from");
+        return nullptr;
+    }
+    const int w = Screen::width(), h = Screen::height();
+    SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target) {
+        Log::Error(std::string("Screenshot: no render target: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (auto* system = Application::Current().GetSystem<RenderSystem>()) {
+        system->DrawFrame(target);
+    } else {
+        SDL_SetRenderTarget(renderer, target);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    }
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    bool read = surface && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                                                surface->pitch) == 0;
+    std::string error = read ? "" : SDL_GetError();
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_DestroyTexture(target);
+    if (!read) {
+        Log::Error("Screenshot: the frame could not be read: " + error);
+        return nullptr;
+    }
+    return surface;
+}
+
+bool Screenshot::Save(const std::string& path) {
+    SurfacePtr frame = Capture();
+    if (!frame) return false;
+    if (IMG_SavePNG(frame.get(), path.c_str()) != 0) {
+        Log::Error("Screenshot: could not write " + path + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/render/TextureRegion.h"
+
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+// Packs small images into shared page textures, so sprites of different images that follow one
+// another in the drawing order still go out in one geometry call. Space is not reused: the game
+// loads a bounded set of images, and everything goes with the renderer.
+class SpriteAtlas {
+public:
+    // Larger images keep a texture of their own.
+    static constexpr int kMaxImageSide = 512;
+
+    explicit SpriteAtlas(SDL_Renderer* renderer);
+    ~SpriteAtlas();
+    SpriteAtlas(const SpriteAtlas&) = delete;
+    SpriteAtlas& operator=(const SpriteAtlas&) = delete;
+
+    // Copies the surface's pixels into a page; false when it is too large or there is no room.
+    bool Place(const SDL_Surface& image, TextureRegion& region);
+
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+
+private:
+    bool NewPage();
+
+    SDL_Renderer* renderer_;
+    int pageSide_ = 2048;
+    std::vector<SDL_Texture*> pages_;
+    // Shelf packing on the last page: the current row's top and height, and the next free x.
+    int shelfY_ = 0;
+    int shelfHeight_ = 0;
+    int cursorX_ = 0;
+};

@@ -1,0 +1,67 @@
+#include "engine/resources/Resources.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cstdlib>
+#include <unordered_map>
+
+namespace {
+std::unordered_map<std::string, std::shared_ptr<Sprite>>& Cache() {
+    static std::unordered_map<std::string, std::shared_ptr<Sprite>> cache;
+    return cache;
+}
+
+const std::string& BaseFolder() {
+    static const std::string base = [] {
+        std::string path;
+        if (char* raw = SDL_GetBasePath()) {
+            path = raw;
+            SDL_free(raw);
+        }
+        return path + "Resources";
+    }();
+    return base;
+}
+}  // namespace
+
+std::string Resources::Folder() {
+    const char* env = std::getenv("FISHING_RESOURCES");
+    if (env && *env) return env;
+    return BaseFolder();
+}
+
+std::string Resources::Path(const std::string& relative) {
+    std::string folder = Folder();
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder + relative;
+}
+
+bool Resources::IsPlainRelativePath(const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos ||
+        path.find('\0') != std::string::npos)
+        return false;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        const std::string part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path) {
+    if (!IsPlainRelativePath(path)) return nullptr;
+    // Keyed by the full file name, so a changed folder never hands out another folder's image.
+    std::string file = Path(path) + ".png";
+    auto& cache = Cache();
+    if (auto it = cache.find(file); it != cache.end()) return it->second;
+    SurfacePtr surface(IMG_Load(file.c_str()));
+    if (!surface) return nullptr;
+    auto sprite = Sprite::FromSurface(std::move(surface), Sprite::kDefaultPixelsPerUnit, path);
+    if (sprite) cache.emplace(file, sprite);
+    return sprite;
+}
+
+void Resources::Clear() { Cache().clear(); }

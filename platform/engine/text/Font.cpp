@@ -1,0 +1,150 @@
+#include "engine/text/Font.h"
+
+#include "engine/base/Log.h"
+
+#include <SDL_render.h>
+#include <SDL_ttf.h>
+#include <algorithm>
+
+namespace {
+constexpr int kAtlasWidth = 512;
+constexpr int kAtlasMaxHeight = 4096;
+// Empty pixels around each glyph, so filtering never bleeds a neighbour in.
+constexpr int kPadding = 1;
+
+bool EnsureTtf() {
+    if (TTF_WasInit() > 0) return true;
+    if (TTF_Init() == 0) return true;
+    Log::Error(std::string("Fonts are unavailable: ") + TTF_GetError());
+    return false;
+}
+
+SurfacePtr NewAtlas(int w, int h) {
+    SurfacePtr atlas(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (atlas) SDL_FillRect(atlas.get(), nullptr, SDL_MapRGBA(atlas->format, 255, 255, 255, 0));
+    return atlas;
+}
+}  // namespace
+
+std::unique_ptr<Font> Font::Open(const std::string& file, int pixelSize) {
+    if (!EnsureTtf()) return nullptr;
+    TTF_Font* font = TTF_OpenFont(file.c_str(), std::max(1, pixelSize));
+    if (!font) {
+        Log::Error("Font " + file + " could not be opened: " + TTF_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<Font>(new Font(font, std::max(1, pixelSize)));
+}
+
+Font::Font(TTF_Font* font, int pixelSize) : font_(font), pixelSize_(pixelSize) {
+    TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
+    TTF_SetFontKerning(font_, 1);
+    ascent_ = TTF_FontAscent(font_);
+    descent_ = TTF_FontDescent(font_);
+    lineSkip_ = TTF_FontLineSkip(font_);
+    int rows = std::clamp(pixelSize * 8, 128, 1024);
+    atlas_ = NewAtlas(kAtlasWidth, rows);
+}
+
+Font::~Font() {
+    ReleaseTexture();
+    TTF_CloseFont(font_);
+}
+
+int Font::Kerning(char32_t previous, char32_t next) const {
+    return TTF_GetFontKerningSizeGlyphs32(font_, previous, next);
+}
+
+const Font::Glyph& Font::GetGlyph(char32_t codepoint) {
+    if (auto it = glyphs_.find(codepoint); it != glyphs_.end()) return it->second;
+    Glyph glyph;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (TTF_GlyphMetrics32(font_, codepoint, &minx, &maxx, &miny, &maxy, &advance) == 0) glyph.advance = advance;
+
+    SurfacePtr rendered(TTF_RenderGlyph32_Blended(font_, codepoint, SDL_Color{255, 255, 255, 255}));
+    if (rendered) rendered.reset(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (rendered && atlas_) {
+        // The glyph's own box inside the rendered surface: the origin sits at x = max(0, -minx),
+        // the baseline at the ascent. Only the inked pixels go into the atlas.
+        SDL_LockSurface(rendered.get());
+        int left = rendered->w, right = -1, top = rendered->h, bottom = -1;
+        const auto* pixels = static_cast<const Uint8*>(rendered->pixels);
+        for (int y = 0; y < rendered->h; ++y)
+            for (int x = 0; x < rendered->w; ++x)
+                if (pixels[y * rendered->pitch + x * 4 + 3] != 0) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        SDL_UnlockSurface(rendered.get());
+        if (right >= left && bottom >= top) {
+            int w = right - left + 1, h = bottom - top + 1;
+            SDL_Rect slot;
+            if (Place(w, h, slot)) {
+                SDL_Rect from{left, top, w, h};
+                SDL_SetSurfaceBlendMode(rendered.get(), SDL_BLENDMODE_NONE);
+                SDL_BlitSurface(rendered.get(), &from, atlas_.get(), &slot);
+                glyph.atlas = slot;
+                glyph.offsetX = left - std::max(0, -minx);
+                glyph.offsetY = top - ascent_;
+                textureStale_ = true;
+            }
+        }
+    }
+    return glyphs_.emplace(codepoint, glyph).first->second;
+}
+
+bool Font::Place(int w, int h, SDL_Rect& out) {
+    if (w + 2 * kPadding > atlas_->w) return false;
+    for (;;) {
+        if (shelfX_ + w + 2 * kPadding > atlas_->w) {
+            shelfY_ += shelfHeight_;
+            shelfX_ = 0;
+            shelfHeight_ = 0;
+        }
+        if (shelfY_ + h + 2 * kPadding <= atlas_->h) break;
+        if (atlas_->h >= kAtlasMaxHeight) {
+            if (!atlasFullReported_) Log::Error("A font atlas is full; further glyphs are not drawn");
+            atlasFullReported_ = true;
+            return false;
+        }
+        Grow();
+    }
+    out = {shelfX_ + kPadding, shelfY_ + kPadding, w, h};
+    shelfX_ += w + 2 * kPadding;
+    shelfHeight_ = std::max(shelfHeight_, h + 2 * kPadding);
+    return true;
+}
+
+void Font::Grow() {
+    SurfacePtr bigger = NewAtlas(atlas_->w, std::min(atlas_->h * 2, kAtlasMaxHeight));
+    SDL_SetSurfaceBlendMode(atlas_.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(atlas_.get(), nullptr, bigger.get(), nullptr);
+    atlas_ = std::move(bigger);
+    // A texture of the old size cannot take the new pixels.
+    ReleaseTexture();
+}
+
+SDL_Texture* Font::Texture(SDL_Renderer* renderer) {
+    if (!renderer || !atlas_) return nullptr;
+    if (texture_ && textureOwner_ != renderer) ReleaseTexture();
+    if (!texture_) {
+        texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, atlas_->w, atlas_->h);
+        if (!texture_) return nullptr;
+        textureOwner_ = renderer;
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+        textureStale_ = true;
+    }
+    if (textureStale_) {
+        SDL_UpdateTexture(texture_, nullptr, atlas_->pixels, atlas_->pitch);
+        textureStale_ = false;
+    }
+    return texture_;
+}
+
+void Font::ReleaseTexture() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    textureOwner_ = nullptr;
+    textureStale_ = true;
+}

@@ -1,0 +1,189 @@
+#include "engine/ui/Text.h"
+
+#include "engine/text/Font.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/UiPainter.h"
+#include "engine/text/Utf8.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+int Column(Text::Alignment a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
+int Row(Text::Alignment a) { return static_cast<int>(a) / 3; }     // 0 upper, 1 middle, 2 lower
+bool IsBlank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u00A0'; }
+}  // namespace
+
+Text::Text() {
+    // Labels sit on buttons and panels; they should not take the press from them.
+    raycastTarget = false;
+    color = Color(0.15f, 0.15f, 0.15f, 1.0f);
+}
+
+void Text::SetText(std::string text) { text_ = std::move(text); }
+void Text::SetFont(std::string name) { font_ = std::move(name); }
+void Text::SetFontSize(float size) { fontSize_ = std::max(0.0f, size); }
+void Text::SetAlignment(Alignment alignment) { alignment_ = alignment; }
+void Text::SetWrap(bool wrap) { wrap_ = wrap; }
+void Text::SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
+
+Text::LayoutKey Text::CurrentKey() const {
+    LayoutKey key;
+    key.text = text_;
+    key.font = font_;
+    key.fontSize = fontSize_;
+    key.alignment = alignment_;
+    key.wrap = wrap_;
+    key.lineSpacing = lineSpacing_;
+    key.rectMin = placement().rect.min;
+    key.rectMax = placement().rect.max;
+    key.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * placement().pixelsPerUnit)));
+    return key;
+}
+
+void Text::EnsureMesh() {
+    LayoutKey key = CurrentKey();
+    if (laidOut_ && key == key_) return;
+    Layout(key);
+}
+
+void Text::ForceMeshUpdate() { Layout(CurrentKey()); }
+
+void Text::Layout(const LayoutKey& key) {
+    key_ = key;
+    laidOut_ = true;
+    const std::u32string codes = Utf8::Decode(key.text);
+    const std::size_t n = codes.size();
+    characters_.assign(n, {});
+    mesh_.vertices.assign(n * 4, glm::vec3(0.0f));
+    mesh_.colors.assign(n * 4, Color::white);
+    mesh_.atlasPixels.assign(n * 4, glm::vec2(0.0f));
+    preferredSize_ = {0.0f, 0.0f};
+    for (std::size_t i = 0; i < n; ++i) {
+        characters_[i].character = codes[i];
+        characters_[i].vertexIndex = static_cast<int>(i * 4);
+    }
+    Font* font = FontLibrary::Get(key.font, key.pixelSize);
+    if (!font || n == 0) return;
+
+    // Local units per atlas pixel: glyphs are rasterised at the size they are shown at.
+    const float unit = key.fontSize / static_cast<float>(key.pixelSize);
+    const float maxWidth = (key.rectMax.x - key.rectMin.x) / unit;
+
+    // Pass 1: each character's pen x (pixels) within its line, breaking lines as needed.
+    std::vector<int> penX(n, 0);
+    struct Line {
+        std::size_t first = 0;
+        int width = 0;
+    };
+    std::vector<Line> lines{{0, 0}};
+    int x = 0;
+    char32_t previous = 0;
+    std::size_t lineStart = 0;
+    std::ptrdiff_t lastBlank = -1;
+    int widthBeforeBlank = 0;
+    auto newLine = [&](std::size_t first) {
+        lines.push_back({first, 0});
+        lineStart = first;
+        x = 0;
+        previous = 0;
+        lastBlank = -1;
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        char32_t c = codes[i];
+        characters_[i].line = static_cast<int>(lines.size() - 1);
+        if (c == U'\n') {
+            penX[i] = x;
+            newLine(i + 1);
+            continue;
+        }
+        const Font::Glyph& glyph = font->GetGlyph(c);
+        int at = x + (previous ? font->Kerning(previous, c) : 0);
+        if (key.wrap && maxWidth > 0 && !IsBlank(c) && at + glyph.advance > maxWidth && i > lineStart) {
+            // Break after the last blank of the line, else (one long word) before this character.
+            bool atBlank = lastBlank >= static_cast<std::ptrdiff_t>(lineStart);
+            std::size_t breakAt = atBlank ? static_cast<std::size_t>(lastBlank) + 1 : i;
+            if (atBlank) lines.back().width = widthBeforeBlank;
+            newLine(breakAt);
+            i = breakAt - 1;
+            continue;
+        }
+        penX[i] = at;
+        x = at + glyph.advance;
+        previous = c;
+        if (IsBlank(c)) {
+            widthBeforeBlank = lines.back().width;
+            lastBlank = static_cast<std::ptrdiff_t>(i);
+        } else {
+            lines.back().width = x;
+        }
+    }
+
+    // Pass 2: place the lines in the rect and give every character its quad.
+    const int lineHeight = static_cast<int>(std::lround(font->lineSkip() * key.lineSpacing));
+    const int blockHeight = font->ascent() - font->descent() + static_cast<int>(lines.size() - 1) * lineHeight;
+    float top = key.rectMax.y;
+    if (Row(key.alignment) == 1) top = (key.rectMin.y + key.rectMax.y) * 0.5f + blockHeight * unit * 0.5f;
+    if (Row(key.alignment) == 2) top = key.rectMin.y + blockHeight * unit;
+    int widest = 0;
+    for (auto& line : lines) widest = std::max(widest, line.width);
+    preferredSize_ = {widest * unit, blockHeight * unit};
+
+    for (std::size_t i = 0; i < n; ++i) {
+        CharacterInfo& info = characters_[i];
+        const Line& line = lines[static_cast<std::size_t>(info.line)];
+        float left = key.rectMin.x;
+        if (Column(key.alignment) == 1) left = (key.rectMin.x + key.rectMax.x) * 0.5f - line.width * unit * 0.5f;
+        if (Column(key.alignment) == 2) left = key.rectMax.x - line.width * unit;
+        float baseline = top - (font->ascent() + info.line * lineHeight) * unit;
+        float penLeft = left + penX[i] * unit;
+        glm::vec3* v = &mesh_.vertices[i * 4];
+        glm::vec2* uv = &mesh_.atlasPixels[i * 4];
+        const Font::Glyph* glyph = codes[i] == U'\n' ? nullptr : &font->GetGlyph(codes[i]);
+        if (glyph && glyph->atlas.w > 0 && !IsBlank(codes[i])) {
+            float x0 = penLeft + glyph->offsetX * unit, x1 = x0 + glyph->atlas.w * unit;
+            float y1 = baseline - glyph->offsetY * unit, y0 = y1 - glyph->atlas.h * unit;
+            v[0] = {x0, y0, 0}, v[1] = {x0, y1, 0}, v[2] = {x1, y1, 0}, v[3] = {x1, y0, 0};
+            float ax0 = static_cast<float>(glyph->atlas.x), ay0 = static_cast<float>(glyph->atlas.y);
+            float ax1 = ax0 + glyph->atlas.w, ay1 = ay0 + glyph->atlas.h;
+            uv[0] = {ax0, ay1}, uv[1] = {ax0, ay0}, uv[2] = {ax1, ay0}, uv[3] = {ax1, ay1};
+            info.isVisible = true;
+        } else {
+            // A blank keeps a box over its advance, from the descent to the ascent.
+            float x0 = penLeft, x1 = penLeft + (glyph ? glyph->advance : 0) * unit;
+            float y0 = baseline + font->descent() * unit, y1 = baseline + font->ascent() * unit;
+            v[0] = {x0, y0, 0}, v[1] = {x0, y1, 0}, v[2] = {x1, y1, 0}, v[3] = {x1, y0, 0};
+        }
+    }
+}
+
+void Text::Draw(UiPainter& painter) {
+    EnsureMesh();
+    Color base = DrawColor();
+    if (base.a <= 0.0f || characters_.empty()) return;
+    Font* font = FontLibrary::Get(key_.font, key_.pixelSize);
+    if (!font) return;
+    SDL_Texture* texture = font->Texture(painter.renderer());
+    if (!texture) return;
+    const float aw = static_cast<float>(font->atlasWidth()), ah = static_cast<float>(font->atlasHeight());
+    const UiPlacement& place = placement();
+    for (const CharacterInfo& info : characters_) {
+        if (!info.isVisible) continue;
+        const std::size_t first = static_cast<std::size_t>(info.vertexIndex);
+        SDL_FPoint corners[4];
+        SDL_FPoint uv[4];
+        SDL_Color colors[4];
+        for (std::size_t k = 0; k < 4; ++k) {
+            const glm::vec3& v = mesh_.vertices[first + k];
+            corners[k] = painter.ToScreen(place.LocalToCanvas({v.x, v.y}));
+            uv[k] = {mesh_.atlasPixels[first + k].x / aw, mesh_.atlasPixels[first + k].y / ah};
+            const Color& c = mesh_.colors[first + k];
+            colors[k] = Color(base.r * c.r, base.g * c.g, base.b * c.b, base.a * c.a).ToSDL();
+        }
+        // Whole output pixels under each glyph's corner keep its pixels sharp.
+        SDL_FPoint snapped = painter.SnapToPixel(corners[1]);
+        float dx = snapped.x - corners[1].x, dy = snapped.y - corners[1].y;
+        for (auto& c : corners) c.x += dx, c.y += dy;
+        painter.Quad(texture, corners, uv, colors);
+    }
+}

@@ -1,0 +1,240 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/app/Application.h"
+#include "engine/scene/ExceptionBoundary.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/input/Input.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiPainter.h"
+#include "engine/ui/UiRoot.h"
+
+#include <SDL_events.h>
+#include <SDL_render.h>
+#include <algorithm>
+#include <set>
+
+namespace {
+// The nearest enabled handler at or above the object that takes presses (or drags).
+Component* FindHandler(GameObject& from, bool drag) {
+    for (GameObject* o = &from; o; o = o->parentObject())
+        for (auto& c : o->components()) {
+            if (c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
+            auto* handler = dynamic_cast<PointerHandler*>(c.get());
+            if (handler && (drag ? handler->HandlesDrag() : handler->HandlesPress())) return c.get();
+        }
+    return nullptr;
+}
+
+PointerHandler* AsHandler(const Ref<Component>& ref) {
+    Component* c = ref.Get();
+    return c && c->IsActiveAndEnabled() ? dynamic_cast<PointerHandler*>(c) : nullptr;
+}
+}  // namespace
+
+UiSystem::UiSystem() { AttachToRenderer(); }
+
+UiSystem::~UiSystem() {
+    // The renderer outlives the systems; font textures must not outlive it.
+    FontLibrary::ReleaseTextures();
+}
+
+UiSystem* UiSystem::TryInstance() {
+    return Application::Exists() ? Application::Current().GetSystem<UiSystem>() : nullptr;
+}
+
+void UiSystem::AttachToRenderer() {
+    if (host_ || !Application::Exists()) return;
+    if ((host_ = Application::Current().GetSystem<RenderSystem>())) host_->AddLayer(*this);
+}
+
+void UiSystem::OnEvent(const SDL_Event& event) {
+    if (event.type != SDL_MOUSEWHEEL || event.wheel.which == SDL_TOUCH_MOUSEID) return;
+    glm::vec2 notches(event.wheel.preciseX, event.wheel.preciseY);
+    if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+    wheel_.push_back(notches);
+}
+
+void UiSystem::BuildFrames() {
+    frames_.clear();
+    for (UiRoot* root : UiLayout::Roots()) {
+        frames_.push_back({root, {}});
+        UiLayout::Refresh(*root, &frames_.back().items);
+    }
+    framesStale_ = false;
+}
+
+UiSystem::Hit UiSystem::Raycast(glm::vec2 screenPoint) {
+    if (framesStale_) BuildFrames();
+    for (auto f = frames_.rbegin(); f != frames_.rend(); ++f) {
+        glm::vec2 p = f->root->ScreenToCanvas(screenPoint);
+        for (auto it = f->items.rbegin(); it != f->items.rend(); ++it) {
+            Graphic* g = it->graphic;
+            if (g->IsDestroyed() || !g->raycastTarget || !g->IsActiveAndEnabled()) continue;
+            if (it->clipped && !it->clip.Contains(p)) continue;
+            if (g->HitArea().Contains(p)) return {g, f->root, p};
+        }
+    }
+    return {};
+}
+
+PointerEventData UiSystem::EventFor(std::int64_t id, const Press& press, glm::vec2 canvas) const {
+    PointerEventData e;
+    e.pointerId = id;
+    e.position = canvas;
+    e.pressPosition = press.start;
+    e.delta = canvas - press.last;
+    e.root = press.rootRef ? press.root : nullptr;
+    return e;
+}
+
+void UiSystem::Began(std::int64_t id, glm::vec2 screen) {
+    presses_.erase(id);
+    Hit hit = Raycast(screen);
+    if (!hit.graphic) return;
+    Press press;
+    press.root = hit.root;
+    press.rootRef = Ref<Component>(static_cast<Component*>(hit.root));
+    press.start = press.last = hit.canvasPoint;
+    press.pressHandler = Ref<Component>(FindHandler(hit.graphic->gameObject(), false));
+    press.dragHandler = Ref<Component>(FindHandler(hit.graphic->gameObject(), true));
+    PointerEventData e = EventFor(id, press, hit.canvasPoint);
+    if (auto* h = AsHandler(press.pressHandler)) {
+        ExceptionBoundary::Run(press.pressHandler.Get(), "OnPointerDown", [&] { h->OnPointerDown(e); });
+        framesStale_ = true;
+    }
+    presses_[id] = press;
+}
+
+void UiSystem::Moved(std::int64_t id, glm::vec2 screen) {
+    auto it = presses_.find(id);
+    if (it == presses_.end() || !it->second.rootRef) return;
+    Press& press = it->second;
+    glm::vec2 canvas = press.root->ScreenToCanvas(screen);
+    if (canvas == press.last) return;
+    PointerEventData e = EventFor(id, press, canvas);
+    if (!press.dragging && press.dragHandler && glm::length(canvas - press.start) > dragThreshold) {
+        // The finger is scrolling, not tapping: the press ends without a click.
+        press.dragging = true;
+        if (auto* h = AsHandler(press.pressHandler))
+            ExceptionBoundary::Run(press.pressHandler.Get(), "OnPointerUp", [&] { h->OnPointerUp(e); });
+        press.pressHandler.Reset();
+        if (auto* h = AsHandler(press.dragHandler))
+            ExceptionBoundary::Run(press.dragHandler.Get(), "OnBeginDrag", [&] { h->OnBeginDrag(e); });
+        framesStale_ = true;
+    }
+    if (press.dragging)
+        if (auto* h = AsHandler(press.dragHandler)) {
+            ExceptionBoundary::Run(press.dragHandler.Get(), "OnDrag", [&] { h->OnDrag(e); });
+            framesStale_ = true;
+        }
+    press.last = canvas;
+}
+
+void UiSystem::Ended(std::int64_t id, glm::vec2 screen, bool cancelled) {
+    auto it = presses_.find(id);
+    if (it == presses_.end()) return;
+    Press press = it->second;
+    presses_.erase(it);
+    if (!press.rootRef) return;
+    glm::vec2 canvas = press.root->ScreenToCanvas(screen);
+    PointerEventData e = EventFor(id, press, canvas);
+    if (press.dragging) {
+        if (auto* h = AsHandler(press.dragHandler))
+            ExceptionBoundary::Run(press.dragHandler.Get(), "OnEndDrag", [&] { h->OnEndDrag(e); });
+        framesStale_ = true;
+        return;
+    }
+    auto* h = AsHandler(press.pressHandler);
+    if (!h) return;
+    Component* handler = press.pressHandler.Get();
+    ExceptionBoundary::Run(handler, "OnPointerUp", [&] { h->OnPointerUp(e); });
+    framesStale_ = true;
+    if (cancelled) return;
+    // A tap counts only where it began: released over the same control.
+    Hit hit = Raycast(screen);
+    if (hit.graphic && FindHandler(hit.graphic->gameObject(), false) == handler && AsHandler(press.pressHandler)) {
+        ExceptionBoundary::Run(handler, "OnPointerClick", [&] { h->OnPointerClick(e); });
+        framesStale_ = true;
+    }
+}
+
+void UiSystem::Scroll(glm::vec2 screenPoint, glm::vec2 notches) {
+    Hit hit = Raycast(screenPoint);
+    if (!hit.graphic) return;
+    Ref<Component> handler(FindHandler(hit.graphic->gameObject(), true));
+    if (auto* h = AsHandler(handler)) {
+        PointerEventData e;
+        e.position = e.pressPosition = hit.canvasPoint;
+        e.scrollDelta = notches;
+        e.root = hit.root;
+        ExceptionBoundary::Run(handler.Get(), "OnScroll", [&] { h->OnScroll(e); });
+        framesStale_ = true;
+    }
+}
+
+void UiSystem::PollInput() {
+    AttachToRenderer();
+    framesStale_ = true;
+
+    std::set<std::int64_t> seen;
+    for (int i = 0; i < Input::touchCount(); ++i) {
+        Touch t = Input::GetTouch(i);
+        seen.insert(t.fingerId);
+        switch (t.phase) {
+            case TouchPhase::Began: Began(t.fingerId, t.position); break;
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary: Moved(t.fingerId, t.position); break;
+            case TouchPhase::Ended: Ended(t.fingerId, t.position, false); break;
+            case TouchPhase::Canceled: Ended(t.fingerId, t.position, true); break;
+        }
+    }
+    glm::vec2 mouse(Input::mousePosition());
+    seen.insert(PointerEventData::kMouse);
+    // The input keeps a press and its release in different frames, so one of these at most begins.
+    if (Input::GetMouseButtonDown(0)) Began(PointerEventData::kMouse, mouse);
+    else if (Input::GetMouseButton(0) || Input::GetMouseButtonUp(0)) Moved(PointerEventData::kMouse, mouse);
+    if (Input::GetMouseButtonUp(0)) Ended(PointerEventData::kMouse, mouse, false);
+
+    // A finger that vanished without ending (the window lost it) ends its press without a click.
+    std::vector<std::int64_t> lost;
+    for (auto& [id, press] : presses_)
+        if (!seen.count(id)) lost.push_back(id);
+    for (std::int64_t id : lost) {
+        const Press& press = presses_[id];
+        glm::vec2 screen = press.rootRef ? press.root->CanvasToScreen(press.last) : glm::vec2(0.0f);
+        Ended(id, screen, true);
+    }
+
+    for (glm::vec2 notches : wheel_) Scroll(mouse, notches);
+    wheel_.clear();
+}
+
+void UiSystem::Draw(SDL_Renderer* renderer) {
+    BuildFrames();
+    const float outputScale = UiLayout::OutputScale();
+    const float screenHeight = static_cast<float>(Screen::height());
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    for (auto& frame : frames_) {
+        UiPainter painter(renderer, batch_, frame.root->scaleFactor(), screenHeight, outputScale);
+        bool clipping = false;
+        UiArea currentClip;
+        for (auto& item : frame.items) {
+            Graphic* g = item.graphic;
+            if (g->IsDestroyed() || !g->IsActiveAndEnabled()) continue;
+            if (item.clipped != clipping || (item.clipped && !(item.clip == currentClip))) {
+                painter.SetClip(item.clipped ? &item.clip : nullptr);
+                clipping = item.clipped;
+                currentClip = item.clip;
+            }
+            ExceptionBoundary::Run(g, "Draw", [&] { g->Draw(painter); });
+        }
+        painter.Flush();
+        if (clipping) painter.SetClip(nullptr);
+    }
+    // Whatever drew last, the frame's next drawing starts from the full screen.
+    framesStale_ = true;
+}

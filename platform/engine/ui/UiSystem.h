@@ -1,0 +1,80 @@
+#pragma once
+#include "engine/scene/EngineSystem.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/render/QuadBatch.h"
+#include "engine/scene/Ref.h"
+#include "engine/render/RenderLayer.h"
+#include "engine/ui/UiLayout.h"
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <map>
+#include <vector>
+
+class Component;
+class Graphic;
+class RenderSystem;
+class UiRoot;
+
+// Runs the UI: in the input step it lays the UI out and turns touches, the mouse and the wheel
+// into presses, clicks, drags and scrolls; as an overlay of the render system it draws every UI
+// root over the world. Add it after the InputSystem, so it reads the frame's fresh input.
+class UiSystem : public EngineSystem, public RenderLayer {
+public:
+    // Above the world and any other overlay.
+    static constexpr int kLayerOrder = 1000;
+
+    UiSystem();
+    ~UiSystem() override;
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    static UiSystem* TryInstance();
+
+    // How far (canvas units) a press may move before it becomes a drag.
+    float dragThreshold = 16.0f;
+
+    void OnEvent(const SDL_Event& event) override;
+    void PollInput() override;
+    int Order() const override { return kLayerOrder; }
+    void Draw(SDL_Renderer* renderer) override;
+
+    struct Hit {
+        Graphic* graphic = nullptr;
+        UiRoot* root = nullptr;
+        glm::vec2 canvasPoint{0.0f};
+    };
+    // The topmost graphic that takes presses at a logical screen point (origin bottom-left).
+    Hit Raycast(glm::vec2 screenPoint);
+    // A wheel turn at a screen point, as the mouse wheel gives it (notches, y away from the player).
+    void Scroll(glm::vec2 screenPoint, glm::vec2 notches);
+
+private:
+    struct Press {
+        Ref<Component> pressHandler;
+        Ref<Component> dragHandler;
+        UiRoot* root = nullptr;
+        Ref<Component> rootRef;
+        glm::vec2 start{0.0f};
+        glm::vec2 last{0.0f};
+        bool dragging = false;
+    };
+    struct RootFrame {
+        UiRoot* root;
+        std::vector<UiLayout::DrawItem> items;
+    };
+
+    void AttachToRenderer();
+    void BuildFrames();
+    void Began(std::int64_t id, glm::vec2 screen);
+    void Moved(std::int64_t id, glm::vec2 screen);
+    void Ended(std::int64_t id, glm::vec2 screen, bool cancelled);
+    PointerEventData EventFor(std::int64_t id, const Press& press, glm::vec2 canvas) const;
+
+    std::vector<RootFrame> frames_;
+    bool framesStale_ = true;
+    std::map<std::int64_t, Press> presses_;
+    std::vector<glm::vec2> wheel_;
+    RenderSystem* host_ = nullptr;
+    QuadBatch batch_;
+};

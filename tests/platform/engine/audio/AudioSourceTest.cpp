@@ -1,0 +1,175 @@
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "platform/engine/animation/TempResources.h"
+#include "support/EngineFixture.h"
+
+#include <SDL_mixer.h>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+// A mono 16-bit WAV of a quiet tone, long enough not to end by itself while a test runs.
+void WriteWav(const std::string& file, float seconds) {
+    const std::uint32_t rate = 22050;
+    const auto samples = static_cast<std::uint32_t>(seconds * rate);
+    const std::uint32_t bytes = samples * 2;
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out << "RIFF";
+    u32(36 + bytes);
+    out << "WAVEfmt ";
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out << "data";
+    u32(bytes);
+    for (std::uint32_t i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(1000 * std::sin(i * 0.1))));
+}
+
+class AudioSourceTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        WriteWav(folder.path() + "/Audio/Bubble.wav", 5);
+        WriteWav(folder.path() + "/Audio/Music/Theme.wav", 5);
+        if (!AudioDevice::Shared().EnsureOpen()) GTEST_SKIP() << "the dummy audio driver could not open";
+    }
+
+    AudioSource& Source(std::shared_ptr<AudioClip> clip) {
+        auto& source = GameObject::Create("speaker").AddComponent<AudioSource>();
+        source.clip = std::move(clip);
+        return source;
+    }
+
+    TempResources folder;
+};
+}  // namespace
+
+TEST_F(AudioSourceTest, PlayStopAndTheEndOfAClip) {
+    auto bubble = AudioClip::Load("Audio/Bubble");
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(AudioClip::Load("Audio/Bubble.wav"), bubble) << "loaded once";
+    AudioSource& source = Source(bubble);
+    EXPECT_FALSE(source.isPlaying());
+    source.Play();
+    EXPECT_TRUE(source.isPlaying());
+    source.Stop();
+    EXPECT_FALSE(source.isPlaying());
+
+    // A clip that ends reports not playing, also once its channel is playing something else.
+    source.Play();
+    Mix_HaltChannel(-1);  // what the mixer does when a clip runs out
+    EXPECT_FALSE(source.isPlaying());
+    AudioSource& other = Source(bubble);
+    other.Play();
+    EXPECT_TRUE(other.isPlaying());
+    EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(AudioSourceTest, ANewPlayCutsTheOneBeforeAndVolumeFollows) {
+    AudioSource& source = Source(AudioClip::Load("Audio/Bubble"));
+    source.loop = true;
+    source.Play();
+    source.Play();
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    int channel = 0;
+    while (channel < AudioDevice::kChannels && !Mix_Playing(channel)) ++channel;
+    ASSERT_LT(channel, AudioDevice::kChannels);
+    source.SetVolume(0.5f);
+    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2);
+    source.SetVolume(3.0f);
+    EXPECT_FLOAT_EQ(source.volume(), 1.0f);
+    source.Stop();
+}
+
+TEST_F(AudioSourceTest, SwitchingOffOrDestroyingTheSourceStopsIt) {
+    AudioSource& a = Source(AudioClip::Load("Audio/Bubble"));
+    AudioSource& b = Source(AudioClip::Load("Audio/Bubble"));
+    a.Play();
+    b.Play();
+    a.SetEnabled(false);
+    EXPECT_FALSE(a.isPlaying());
+    a.Play();
+    EXPECT_FALSE(a.isPlaying()) << "a switched-off source does not play";
+    Destroy(b.gameObject());
+    Frames(1);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(AudioSourceTest, PlayOnAwakeStartsWithTheObject) {
+    auto clip = AudioClip::Load("Audio/Bubble");
+    GameObject& o = Instantiate([clip](GameObject& root) {
+        auto& source = root.AddComponent<AudioSource>();
+        source.clip = clip;
+        source.playOnAwake = true;
+    });
+    EXPECT_TRUE(o.GetComponent<AudioSource>()->isPlaying());
+    o.SetActive(false);
+    EXPECT_FALSE(o.GetComponent<AudioSource>()->isPlaying());
+}
+
+TEST_F(AudioSourceTest, MusicPlaysOneTrackAtATime) {
+    auto theme = AudioClip::Load("Audio/Music/Theme", AudioClip::Kind::Music);
+    ASSERT_TRUE(theme);
+    EXPECT_EQ(theme->kind(), AudioClip::Kind::Music);
+    AudioSource& first = Source(theme);
+    AudioSource& second = Source(theme);
+    first.Play();
+    EXPECT_TRUE(first.isPlaying());
+    second.Play();
+    EXPECT_TRUE(second.isPlaying());
+    EXPECT_FALSE(first.isPlaying());
+    Mix_HaltMusic();
+    EXPECT_FALSE(second.isPlaying());
+}
+
+TEST_F(AudioSourceTest, AMissingClipIsNothingWithAWarning) {
+    EXPECT_EQ(AudioClip::Load("Audio/Nope"), nullptr);
+    EXPECT_TRUE(log.ContainsFragment(LogCapture::Level::Warning, "Audio clip not found: "));
+    AudioSource& source = Source(nullptr);
+    source.Play();
+    EXPECT_FALSE(source.isPlaying());
+}
+
+TEST(AudioSilentTest, WithoutADeviceTheGameRunsSilentAndWarnsOnce) {
+    LogCapture log;
+    TempResources folder;
+    WriteWav(folder.path() + "/Audio/Quiet.wav", 1);
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    const std::string previous = driver ? driver : "";
+    AudioDevice::Shared().Close();
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    {
+        Application app(Application::Config{});
+        auto clip = AudioClip::Load("Audio/Quiet");
+        ASSERT_TRUE(clip) << "the clip exists, without sound";
+        auto& source = GameObject::Create("speaker").AddComponent<AudioSource>();
+        source.clip = clip;
+        for (int i = 0; i < 3; ++i) {
+            source.Play();
+            EXPECT_FALSE(source.isPlaying());
+            app.RunFrames(1, 0.1f);
+        }
+        EXPECT_EQ(AudioClip::Load("Audio/Quiet"), clip);
+        EXPECT_TRUE(AudioDevice::Shared().IsSilent());
+    }
+    if (previous.empty()) unsetenv("SDL_AUDIODRIVER");
+    else setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
+    AudioDevice::Shared().Close();
+    int warnings = 0;
+    for (const auto& text : log.Texts(LogCapture::Level::Warning))
+        if (text.starts_with("No audio device, the game runs silent: ")) ++warnings;
+    EXPECT_EQ(warnings, 1);
+}

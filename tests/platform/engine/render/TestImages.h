@@ -1,0 +1,57 @@
+#pragma once
+#include "engine/base/Color.h"
+#include "engine/render/SdlSurface.h"
+
+#include <SDL_image.h>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+// Small PNGs written at test time into a folder of their own, which becomes the resources folder.
+class TestImages {
+public:
+    TestImages() {
+        // A fresh folder of its own: test programs run side by side and must not share one.
+        std::string pattern = (std::filesystem::temp_directory_path() / "render_test_XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary resources folder");
+        folder_ = pattern;
+        std::filesystem::create_directories(folder_ / "Images");
+        const char* old = std::getenv("FISHING_RESOURCES");
+        if (old) previous_ = old;
+        hadPrevious_ = old != nullptr;
+        setenv("FISHING_RESOURCES", folder_.c_str(), 1);
+    }
+    ~TestImages() {
+        if (hadPrevious_) setenv("FISHING_RESOURCES", previous_.c_str(), 1);
+        else unsetenv("FISHING_RESOURCES");
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    TestImages(const TestImages&) = delete;
+    TestImages& operator=(const TestImages&) = delete;
+
+    // Writes "<folder>/<name>.png" with each pixel from paint(x, y), y from the top.
+    void Write(const std::string& name, int w, int h, const std::function<Color(int, int)>& paint) const {
+        SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                SDL_Color c = paint(x, y).ToSDL();
+                auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+                p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+            }
+        std::filesystem::create_directories((folder_ / name).parent_path());
+        IMG_SavePNG(s.get(), (folder_ / (name + ".png")).c_str());
+    }
+    void Solid(const std::string& name, int w, int h, Color color) const {
+        Write(name, w, h, [=](int, int) { return color; });
+    }
+
+    const std::filesystem::path& folder() const { return folder_; }
+
+private:
+    std::filesystem::path folder_;
+    std::string previous_;
+    bool hadPrevious_ = false;
+};
