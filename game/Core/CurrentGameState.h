@@ -3,7 +3,7 @@
 #include "DAL/Models/Fish.h"
 #include "DAL/Models/Trap.h"
 #include "DAL/Models/Treasure.h"
-#include "engine/base/Event.h"
+#include "engine/scene/Event.h"
 
 #include <cstdint>
 #include <functional>

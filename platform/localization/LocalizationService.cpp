@@ -1,6 +1,5 @@
 #include "localization/LocalizationService.h"
 
-#include "engine/app/Application.h"
 #include "engine/base/Log.h"
 #include "localization/PreferredLocales.h"
 #include "engine/base/Time.h"
@@ -33,10 +32,6 @@ LocalizationService::LocalizationService(Options options)
     int chosen = PreferredLocales::Choose(preferred, locales_);
     // English is the first locale; it stands in when the system asks for none of ours.
     selected_ = chosen >= 0 ? chosen : 0;
-}
-
-LocalizationService* LocalizationService::TryInstance() {
-    return Application::Exists() ? Application::Current().GetSystem<LocalizationService>() : nullptr;
 }
 
 LocalizationService& LocalizationService::Instance() {

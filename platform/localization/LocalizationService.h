@@ -1,6 +1,7 @@
 #pragma once
+#include "engine/base/CurrentInstance.h"
 #include "engine/scene/EngineSystem.h"
-#include "engine/base/Event.h"
+#include "engine/scene/Event.h"
 #include "localization/InitializationOperation.h"
 #include "localization/Locale.h"
 #include "localization/StringTable.h"
@@ -31,7 +32,7 @@ public:
 
     // The service of the running application; throws when none was added.
     static LocalizationService& Instance();
-    static LocalizationService* TryInstance();
+    static LocalizationService* TryInstance() { return CurrentInstance<LocalizationService>::Get(); }
 
     const std::vector<Locale>& AvailableLocales() const { return locales_; }
     const Locale& SelectedLocale() const { return locales_[selected_]; }
@@ -64,4 +65,5 @@ private:
     InitializationOperation initialization_;
     std::int64_t startFrame_ = 0;
     std::map<std::pair<std::string, std::string>, StringTable> tables_;
+    CurrentInstance<LocalizationService> current_{this};
 };

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/scene/Behaviour.h"
-#include "engine/base/Event.h"
+#include "engine/scene/Event.h"
 #include "localization/Locale.h"
 #include "localization/LocalizedString.h"
 #include "engine/scene/Ref.h"

@@ -1,13 +1,12 @@
 #include "engine/animation/ClipLoader.h"
 
-#include "engine/app/Application.h"
 #include "engine/animation/ClipLoaderSystem.h"
 #include "engine/resources/Resources.h"
 
 #include <stdexcept>
 
 std::shared_ptr<ClipLoad> ClipLoader::Load(const std::string& address) {
-    auto* system = Application::Current().GetSystem<ClipLoaderSystem>();
+    auto* system = ClipLoaderSystem::TryInstance();
     if (!system) throw std::logic_error("ClipLoader::Load(\"" + address + "\"): no ClipLoaderSystem is running");
     auto load = std::make_shared<ClipLoad>(address);
     system->Enqueue(load);

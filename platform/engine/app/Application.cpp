@@ -17,11 +17,13 @@ Application::Application(const Config& config) : config_(config) {
     Random::InitState(config.seed);
     world_ = std::make_unique<World>();
     if (config.window) OpenWindow();
+    Screen::Set(config.logicalWidth, config.logicalHeight, renderer_);
 }
 
 Application::~Application() {
     systems_.clear();
     world_.reset();
+    Screen::Reset();
     if (renderer_) {
         // Every texture dies with the renderer; sprites that outlive it must not reuse theirs.
         Sprite::ForgetTextures();

@@ -1,10 +1,13 @@
 #pragma once
 #include "engine/scene/EngineSystem.h"
+#include "engine/scene/SystemContext.h"
 #include "engine/scene/World.h"
+#include "engine/render/Screen.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 struct SDL_Window;
@@ -17,8 +20,8 @@ public:
         // No window: only the logic runs (most tests).
         bool window = false;
         std::string title = "Fishing";
-        int logicalWidth = 720;
-        int logicalHeight = 1280;
+        int logicalWidth = Screen::kDefaultWidth;
+        int logicalHeight = Screen::kDefaultHeight;
         // Window size in screen pixels; 0 picks a portrait size that fits the display.
         int windowWidth = 0;
         int windowHeight = 0;
@@ -43,9 +46,14 @@ public:
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
 
+    // A system that takes a SystemContext first is handed the renderer and the logical size.
     template <typename T, typename... Args>
     T& AddSystem(Args&&... args) {
-        auto system = std::make_unique<T>(std::forward<Args>(args)...);
+        std::unique_ptr<T> system;
+        if constexpr (std::is_constructible_v<T, const SystemContext&, Args&&...>)
+            system = std::make_unique<T>(Context(), std::forward<Args>(args)...);
+        else
+            system = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *system;
         systems_.push_back(std::move(system));
         return ref;
@@ -58,6 +66,7 @@ public:
     }
 
     World& world() { return *world_; }
+    SystemContext Context() const { return {renderer_, config_.logicalWidth, config_.logicalHeight}; }
     const Config& config() const { return config_; }
     SDL_Window* Window() const { return window_; }
     SDL_Renderer* Renderer() const { return renderer_; }

@@ -1,6 +1,5 @@
 #include "engine/input/InputSystem.h"
 
-#include "engine/app/Application.h"
 #include "engine/input/Input.h"
 
 #include <SDL.h>
@@ -35,7 +34,10 @@ int ButtonOf(Uint8 sdlButton) {
 }
 }  // namespace
 
-InputSystem::InputSystem() { Input::SetSource(&state_); }
+InputSystem::InputSystem(const SystemContext& context)
+    : logicalWidth_(context.logicalWidth), logicalHeight_(context.logicalHeight) {
+    Input::SetSource(&state_);
+}
 
 InputSystem::~InputSystem() { Input::SetSource(nullptr); }
 
@@ -80,8 +82,7 @@ std::optional<InputEvent> InputSystem::Translate(const SDL_Event& event, int wid
 }
 
 void InputSystem::OnEvent(const SDL_Event& event) {
-    const auto& config = Application::Current().config();
-    if (auto translated = Translate(event, config.logicalWidth, config.logicalHeight)) arrived_.push_back(*translated);
+    if (auto translated = Translate(event, logicalWidth_, logicalHeight_)) arrived_.push_back(*translated);
 }
 
 void InputSystem::PollInput() {

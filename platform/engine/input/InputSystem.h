@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/scene/EngineSystem.h"
+#include "engine/scene/SystemContext.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputState.h"
 
@@ -10,7 +11,7 @@
 // queued by a script, into this frame's input state.
 class InputSystem : public EngineSystem {
 public:
-    InputSystem();
+    explicit InputSystem(const SystemContext& context);
     ~InputSystem() override;
     InputSystem(const InputSystem&) = delete;
     InputSystem& operator=(const InputSystem&) = delete;
@@ -29,6 +30,8 @@ public:
     static std::optional<InputEvent> Translate(const SDL_Event& event, int logicalWidth, int logicalHeight);
 
 private:
+    int logicalWidth_;
+    int logicalHeight_;
     InputState state_;
     std::vector<InputEvent> arrived_;
 };

@@ -1,6 +1,5 @@
 #include "engine/render/RenderSystem.h"
 
-#include "engine/app/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -38,8 +37,7 @@ void FillQuad(SDL_Vertex (&quad)[4], const std::array<glm::vec2, 4>& corners, co
 }
 }  // namespace
 
-RenderSystem::RenderSystem() {
-    if (Application::Exists()) renderer_ = Application::Current().Renderer();
+RenderSystem::RenderSystem(const SystemContext& context) : renderer_(context.renderer) {
     if (renderer_) {
         masks_ = std::make_unique<MaskCompositor>(renderer_);
         atlas_ = std::make_unique<SpriteAtlas>(renderer_);

@@ -6,6 +6,8 @@
 #include "engine/render/ViewTracker.h"
 
 #include "engine/base/Color.h"
+#include "engine/base/CurrentInstance.h"
+#include "engine/scene/SystemContext.h"
 
 #include <array>
 #include <cstdint>
@@ -24,10 +26,13 @@ class SpriteRenderer;
 // window, so a windowless application adds it too.
 class RenderSystem : public EngineSystem {
 public:
-    RenderSystem();
+    explicit RenderSystem(const SystemContext& context);
     ~RenderSystem() override;
     RenderSystem(const RenderSystem&) = delete;
     RenderSystem& operator=(const RenderSystem&) = delete;
+
+    // The render system of the running application, if it has one.
+    static RenderSystem* TryInstance() { return CurrentInstance<RenderSystem>::Get(); }
 
     // Null without a window.
     SDL_Renderer* renderer() const { return renderer_; }
@@ -84,4 +89,5 @@ private:
     float width_ = 0.0f;
     float height_ = 0.0f;
     Statistics statistics_;
+    CurrentInstance<RenderSystem> current_{this};
 };

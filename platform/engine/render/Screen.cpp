@@ -1,11 +1,26 @@
 #include "engine/render/Screen.h"
 
-#include "engine/app/Application.h"
+#include <SDL_render.h>
 
-int Screen::width() {
-    return Application::Exists() ? Application::Current().config().logicalWidth : Application::Config{}.logicalWidth;
+namespace {
+int logicalWidth = Screen::kDefaultWidth;
+int logicalHeight = Screen::kDefaultHeight;
+SDL_Renderer* output = nullptr;
+}  // namespace
+
+int Screen::width() { return logicalWidth; }
+
+int Screen::height() { return logicalHeight; }
+
+float Screen::outputScale() {
+    if (!output) return 1.0f;
+    float sx = 1.0f, sy = 1.0f;
+    SDL_RenderGetScale(output, &sx, &sy);
+    return sx > 0.0f ? sx : 1.0f;
 }
 
-int Screen::height() {
-    return Application::Exists() ? Application::Current().config().logicalHeight : Application::Config{}.logicalHeight;
+void Screen::Set(int width, int height, SDL_Renderer* renderer) {
+    logicalWidth = width;
+    logicalHeight = height;
+    output = renderer;
 }

@@ -1,6 +1,5 @@
 #include "engine/render/Screenshot.h"
 
-#include "engine/app/Application.h"
 #include "engine/base/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -9,7 +8,8 @@
 #include <SDL_render.h>
 
 SurfacePtr Screenshot::Capture() {
-    SDL_Renderer* renderer = Application::Exists() ? Application::Current().Renderer() : nullptr;
+    RenderSystem* system = RenderSystem::TryInstance();
+    SDL_Renderer* renderer = system ? system->renderer() : nullptr;
     if (!renderer) {
         Log::Error("Screenshot: there is no renderer to read from");
         return nullptr;
@@ -20,13 +20,7 @@ SurfacePtr Screenshot::Capture() {
         Log::Error(std::string("Screenshot: no render target: ") + SDL_GetError());
         return nullptr;
     }
-    if (auto* system = Application::Current().GetSystem<RenderSystem>()) {
-        system->DrawFrame(target);
-    } else {
-        SDL_SetRenderTarget(renderer, target);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-    }
+    system->DrawFrame(target);
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
     bool read = surface && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
                                                 surface->pitch) == 0;

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/base/Event.h"
+#include "engine/scene/Event.h"
 #include "engine/ui/Selectable.h"
 
 // A control that does something when tapped.

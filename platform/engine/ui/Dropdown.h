@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/base/Color.h"
-#include "engine/base/Event.h"
+#include "engine/scene/Event.h"
 #include "engine/ui/Selectable.h"
 #include "engine/render/Sprite.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/base/Event.h"
+#include "engine/scene/Event.h"
 #include "engine/ui/Selectable.h"
 
 // An on/off switch: a tap flips it; the check graphic shows only while it is on.

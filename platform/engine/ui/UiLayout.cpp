@@ -1,6 +1,5 @@
 #include "engine/ui/UiLayout.h"
 
-#include "engine/app/Application.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
@@ -39,11 +38,7 @@ UiPlacement Place(UiRect& r, const UiPlacement& parent, LayoutGroup* group) {
 }  // namespace
 
 float UiLayout::OutputScale() {
-    SDL_Renderer* renderer = Application::Exists() ? Application::Current().Renderer() : nullptr;
-    if (!renderer) return 1.0f;
-    float sx = 1.0f, sy = 1.0f;
-    SDL_RenderGetScale(renderer, &sx, &sy);
-    return sx > 0.0f ? sx : 1.0f;
+    return Screen::outputScale();
 }
 
 std::vector<UiRoot*> UiLayout::Roots() {

@@ -1,6 +1,5 @@
 #include "engine/ui/UiSystem.h"
 
-#include "engine/app/Application.h"
 #include "engine/scene/ExceptionBoundary.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/scene/GameObject.h"
@@ -42,13 +41,9 @@ UiSystem::~UiSystem() {
     FontLibrary::ReleaseTextures();
 }
 
-UiSystem* UiSystem::TryInstance() {
-    return Application::Exists() ? Application::Current().GetSystem<UiSystem>() : nullptr;
-}
-
 void UiSystem::AttachToRenderer() {
-    if (host_ || !Application::Exists()) return;
-    if ((host_ = Application::Current().GetSystem<RenderSystem>())) host_->AddLayer(*this);
+    if (host_) return;
+    if ((host_ = RenderSystem::TryInstance())) host_->AddLayer(*this);
 }
 
 void UiSystem::OnEvent(const SDL_Event& event) {

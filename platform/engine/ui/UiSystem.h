@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/CurrentInstance.h"
 #include "engine/scene/EngineSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/render/QuadBatch.h"
@@ -29,7 +30,7 @@ public:
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
 
-    static UiSystem* TryInstance();
+    static UiSystem* TryInstance() { return CurrentInstance<UiSystem>::Get(); }
 
     // How far (canvas units) a press may move before it becomes a drag.
     float dragThreshold = 16.0f;
@@ -77,4 +78,5 @@ private:
     std::vector<glm::vec2> wheel_;
     RenderSystem* host_ = nullptr;
     QuadBatch batch_;
+    CurrentInstance<UiSystem> current_{this};
 };

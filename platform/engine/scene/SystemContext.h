@@ -1,0 +1,12 @@
+#pragma once
+struct SDL_Renderer;
+
+// What the application hands a frame system when it creates it, so no system has to reach up
+// to the application for it.
+struct SystemContext {
+    // Null without a window.
+    SDL_Renderer* renderer = nullptr;
+    // The game's logical screen in pixels.
+    int logicalWidth = 720;
+    int logicalHeight = 1280;
+};
