@@ -1,11 +1,10 @@
 #include "engine/app/Application.h"
 #include "DAL/DatabaseManager.h"
 #include "engine/base/Log.h"
-#include "engine/render/RenderSystem.h"
+#include "GameSystems.h"
 #include "engine/scene/Scenes.h"
 #include "Scenes/SceneRegistry.h"
 #include "engine/render/Screenshot.h"
-#include "engine/app/StandardSystems.h"
 
 #include <SDL.h>
 #include <cstdlib>
@@ -49,8 +48,7 @@ int main(int argc, char** argv) {
         config.vsync = true;
         config.seed = static_cast<std::uint32_t>(SDL_GetPerformanceCounter());
         Application app(config);
-        StandardSystems::Install(app);
-        app.AddSystem<RenderSystem>();
+        GameSystems::Install(app);
         SceneRegistry::RegisterAll();
         // The main menu and the hook controller read the database on their first frame without
         // waiting, and first frames run in no fixed order: the check must be over before the scene.

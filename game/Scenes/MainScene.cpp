@@ -13,7 +13,13 @@
 #include "Core/ObjectsScripts/Treasure.h"
 #include "Core/ObjectsScripts/TreasureSpawner.h"
 #include "Core/Player/FishingLine.h"
+#include "Core/Player/CollitionController.h"
 #include "Core/Player/HookController.h"
+#include "Core/Effects/EffectDisplayManager.h"
+#include "Core/Traps/TrapController.h"
+#include "MenuScripts/MainMenuManager.h"
+#include "Scenes/MainSceneUi.h"
+#include "Scenes/MaskInteractionFollower.h"
 #include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
@@ -21,7 +27,10 @@
 #include "Scenes/ObjectTemplates.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -49,11 +58,16 @@ struct World {
     GameObject* boat = nullptr;
     GameObject* rodTip = nullptr;
     GameObject* hook = nullptr;
+    GameObject* waves = nullptr;
+    SpriteRenderer* sea = nullptr;
+    SpriteRenderer* seaCopy = nullptr;
+    SpriteMask* visionMask = nullptr;
+    MainSceneUi::Parts ui;
 };
 
 constexpr float kSeaWidth = 12.0f;
 
-void BuildSkyAndSea() {
+void BuildSkyAndSea(World& world) {
     GameObject& sky = GameObject::Create("Sky");
     AddSprite(sky, "Images/Scene/Sky", MainScene::kSkyOrder);
     Span(sky, kSeaWidth, 8.0f);
@@ -61,24 +75,32 @@ void BuildSkyAndSea() {
 
     // Lit from above: one gradient down to the depth where the light is gone.
     GameObject& sea = GameObject::Create("Background");
-    AddSprite(sea, "Images/Scene/Sea", MainScene::kSeaOrder);
+    world.sea = &AddSprite(sea, "Images/Scene/Sea", MainScene::kSeaOrder);
     Span(sea, kSeaWidth, MainScene::kLitSeaDepth);
     sea.transform().SetPosition({0.0f, -MainScene::kLitSeaDepth / 2.0f, 0.0f});
 
-    // What the reduced vision shows outside its mask; switched on only then.
-    GameObject& copy = GameObject::Create("BackgroundCopy");
-    AddSprite(copy, "Images/Scene/SeaDark", MainScene::kSeaCopyOrder);
-    Span(copy, kSeaWidth, MainScene::kLitSeaDepth);
-    copy.transform().SetPosition({0.0f, -MainScene::kLitSeaDepth / 2.0f, 0.0f});
-    copy.SetActive(false);
-
-    // Below the light, the same dark water down past the final treasure.
+    // Below the light, the same dark water down past the final treasure; masked like the sea
+    // above it while vision is reduced.
     const float deepTop = -MainScene::kLitSeaDepth;
     const float deepBottom = MainScene::kFinalTreasureY - 50.0f;
+    const float deepHeight = deepTop - deepBottom + 1.0f;
     GameObject& deep = GameObject::Create("DeepSea");
     AddSprite(deep, "Images/Scene/SeaDeep", MainScene::kDeepSeaOrder);
-    Span(deep, kSeaWidth, deepTop - deepBottom + 1.0f);
+    Span(deep, kSeaWidth, deepHeight);
     deep.transform().SetPosition({0.0f, (deepTop + deepBottom) / 2.0f, 0.0f});
+    deep.AddComponent<MaskInteractionFollower>().leader = world.sea;
+
+    // What the reduced vision shows outside its mask, at every depth; switched on only then.
+    GameObject& copy = GameObject::Create("BackgroundCopy");
+    world.seaCopy = &AddSprite(copy, "Images/Scene/SeaDark", MainScene::kSeaCopyOrder);
+    Span(copy, kSeaWidth, MainScene::kLitSeaDepth);
+    copy.transform().SetPosition({0.0f, -MainScene::kLitSeaDepth / 2.0f, 0.0f});
+    GameObject& deepCopy = GameObject::Create("DeepSeaCopy");
+    AddSprite(deepCopy, "Images/Scene/SeaDeep", MainScene::kDeepSeaCopyOrder).color = Color{0.35f, 0.35f, 0.4f, 1.0f};
+    Span(deepCopy, kSeaWidth, deepHeight);
+    deepCopy.transform().SetPosition({0.0f, (deepTop + deepBottom) / 2.0f, 0.0f});
+    deepCopy.transform().SetParent(&copy.transform(), true);
+    copy.SetActive(false);
 
     // The round window around the hook while vision is reduced.
     GameObject& mask = GameObject::Create("VisionMask");
@@ -86,6 +108,7 @@ void BuildSkyAndSea() {
     spriteMask.sprite = Resources::LoadSprite("Images/Scene/VisionMask");
     mask.transform().SetLocalScale({0.9f, 0.9f, 1.0f});
     mask.SetActive(false);
+    world.visionMask = &spriteMask;
 }
 
 GameObject& BuildCamera(World& world) {
@@ -113,13 +136,25 @@ GameObject& BuildCamera(World& world) {
 void BuildBoat(World& world) {
     GameObject& boat = GameObject::Create("BoatManager");
     AddSprite(boat, "Images/Boats/FirstBoat", MainScene::kBoatOrder);
-    boat.transform().SetPosition({0.0f, 0.36f, 0.0f});
-    boat.transform().SetLocalScale({1.1f, 1.1f, 1.0f});
-    // The rod's tip on the first boat's picture, in its own units.
-    GameObject& tip = boat.AddChild("RodTip");
-    tip.transform().SetLocalPosition({0.53f, 0.55f, 0.0f});
+    boat.transform().SetPosition({0.0f, MainScene::kBoatY, 0.0f});
+    boat.transform().SetLocalScale({MainScene::kBoatScale, MainScene::kBoatScale, 1.0f});
     world.boat = &boat;
-    world.rodTip = &tip;
+
+    // A long rod from the angler's hands up over the water, so the hook at rest hangs in the air
+    // below its tip, where every haul-up leaves it.
+    const glm::vec2 hand = MainScene::kFirstBoatHands;
+    const glm::vec2 tip = (glm::vec2(MainScene::kRodTipX, MainScene::kRodTipY) - glm::vec2(0.0f, MainScene::kBoatY)) /
+                          MainScene::kBoatScale;
+    const glm::vec2 along = tip - hand;
+    GameObject& rod = boat.AddChild("Rod");
+    auto& rodSprite = AddSprite(rod, "Images/Scene/Rod", MainScene::kRodOrder);
+    const float spriteLength = rodSprite.sprite ? rodSprite.sprite->bounds().size.x : 3.4f;
+    rod.transform().SetLocalPosition({(hand + tip) / 2.0f, 0.0f});
+    rod.transform().SetLocalEulerAngles({0.0f, 0.0f, glm::degrees(std::atan2(along.y, along.x))});
+    rod.transform().SetLocalScale({glm::length(along) / spriteLength, 1.0f, 1.0f});
+    GameObject& tipObject = boat.AddChild("RodTip");
+    tipObject.transform().SetLocalPosition({tip, 0.0f});
+    world.rodTip = &tipObject;
     // Rocks with its template clip until the menu loads the chosen ship's own.
     ObjectTemplates::AddDefaultAnimator(boat);
     boat.AddComponent<BoatAnimationLoader>().animationClipAddress = "FirstBoat";
@@ -128,16 +163,17 @@ void BuildBoat(World& world) {
     AddSprite(waves, "Images/Scene/BoatWaves", MainScene::kWavesOrder);
     Span(waves, kSeaWidth, 1.4f);
     waves.transform().SetPosition({0.0f, -0.35f, 0.0f});
+    world.waves = &waves;
 }
 
 void BuildHook(World& world) {
     GameObject& hook = GameObject::Create("Hook");
     AddSprite(hook, "Images/HookImages/HookBase2", MainScene::kHookOrder);
-    hook.transform().SetPosition({0.0f, MainScene::kHookStartY, 0.0f});
+    hook.transform().SetPosition({MainScene::kRodTipX, MainScene::kHookRestY, 0.0f});
     auto& collider = hook.AddComponent<BoxCollider>();
     collider.isTrigger = true;
     collider.size = {0.5f, 0.8f};
-    // The first-descent sound.
+    // The first-descent sound; the contacts play theirs on the same source.
     auto& audio = hook.AddComponent<AudioSource>();
     audio.clip = AudioClip::Load("Audio/Effects/Splash");
     world.hook = &hook;
@@ -146,6 +182,51 @@ void BuildHook(World& world) {
     auto& controller = player.AddComponent<HookController>();
     controller.hook = &hook;
     controller.mainCamera = world.camera->GetComponent<Camera>();
+}
+
+void BuildContacts(World& world) {
+    GameObject& hook = *world.hook;
+    auto& traps = hook.AddComponent<TrapController>();
+    traps.hookSpriteRenderer = hook.GetComponent<SpriteRenderer>();
+    traps.hookTransform = &hook;
+    traps.background = world.sea;
+    traps.backgroundCopy = world.seaCopy;
+    traps.spriteVisionMask = world.visionMask;
+
+    auto& contacts = hook.AddComponent<CollitionController>();
+    contacts.gameOverPanel = world.ui.gameOverPanel;
+    contacts.statisticsPanel = world.ui.statisticsPanel;
+    contacts.boatWaves = world.waves;
+    contacts.thougthsManager = Scenes::Find("ThoughtManager");
+    contacts.boatManager = world.boat;
+    contacts.coinText = world.ui.coinText;
+    contacts.ObjectOnGameOverPanel = MainSceneUi::ResultRow();
+    contacts.treasureInfoPrefabPanel = MainSceneUi::TreasurePanel();
+    contacts.canvasParent = world.ui.treasurePanels;
+    contacts.MainMenuPanel = Scenes::Find("MainMenuPanel");
+    contacts.EndGamePanel = world.ui.endGamePanel;
+    contacts.BubbleSound = AudioClip::Load("Audio/Effects/CatchBubble");
+    contacts.BrokenToolSound = AudioClip::Load("Audio/Effects/TrapBroken");
+    contacts.CoinSound = AudioClip::Load("Audio/Effects/TreasureCoin");
+    contacts.FishLineSoundExtended = AudioClip::Load("Audio/Effects/LineHaul");
+    Ref<CollitionController> end(&contacts);
+    world.ui.endButton->GetComponent<Button>()->onClick.AddListener([end] {
+        if (end) end->InvokeFinishGame();
+    });
+}
+
+// The icons of the running trap effects, down the left edge; under the camera, so they stay on
+// screen while it follows the hook.
+void BuildEffectIcons(World& world) {
+    GameObject& container = world.camera->AddChild("EffectsContainer");
+    auto& display = container.AddComponent<Assets::Scripts::UI::EffectDisplayManager>();
+    display.effectsContainer = &container;
+    display.effectPanelPrefab = [](GameObject& icon) {
+        icon.SetName("EffectIcon");
+        auto& renderer = icon.AddComponent<SpriteRenderer>();
+        renderer.sortingOrder = MainScene::kEffectIconOrder;
+        icon.transform().SetLocalScale({MainScene::kEffectIconSize, MainScene::kEffectIconSize, 1.0f});
+    };
 }
 
 // After the hook controller, so the spawn area is where this frame's camera is.
@@ -202,11 +283,16 @@ void BuildLine(const World& world) {
 
 void MainScene::Build() {
     World world;
-    BuildSkyAndSea();
+    BuildSkyAndSea(world);
     world.camera = &BuildCamera(world);
     BuildBoat(world);
     BuildHook(world);
     BuildSpawning(world);
     BuildFinalTreasure();
     BuildLine(world);
+    world.ui = MainSceneUi::Build();
+    // The main menu's component; the dive looks it up by this name.
+    GameObject::Create("EventSystem").AddComponent<MainMenuManager>();
+    BuildContacts(world);
+    BuildEffectIcons(world);
 }

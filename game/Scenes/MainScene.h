@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/glm.hpp>
 
 class GameObject;
 
@@ -21,11 +22,22 @@ public:
     static constexpr float kSpawnEdgeX = 4.95f;
     static constexpr float kSpawnBottom = -7.5f;
     static constexpr float kSpawnTop = 1.5f;
-    // While the hook sinks, objects rise past it in a couple of seconds; an attempt every 0.6 s
+    // While the hook sinks, objects rise past it in a couple of seconds; an attempt every 0.4 s
     // keeps a few in sight then, and the cap of five keeps the sea from crowding at the bottom.
     static constexpr float kSpawnTime = 0.4f;
-    // The hook waits just under the boat.
-    static constexpr float kHookStartY = -1.6f;
+    // Every haul-up leaves the hook here, so it rests here from the start too: in the air below
+    // the rod's tip, and every dive starts from the same place.
+    static constexpr float kHookRestY = 3.0f;
+    // The rod's tip, high enough above the hook that the slanting rod clears it.
+    static constexpr float kRodTipX = 1.3f;
+    static constexpr float kRodTipY = 5.0f;
+    // The boat floats with its hull in the waves.
+    static constexpr float kBoatY = 0.62f;
+    static constexpr float kBoatScale = 1.1f;
+    // Where the angler of the first boat holds the rod, in the picture's own metres from its centre.
+    static constexpr glm::vec2 kFirstBoatHands{0.04f, -0.18f};
+    // The effect icons, one metre apart down the left edge.
+    static constexpr float kEffectIconSize = 0.9f;
     // Layer of everything the factory makes; such objects never touch one another.
     static constexpr int kObjectsLayer = 8;
     // The sea drawn as a gradient down to this depth (metres); darker water goes on below.
@@ -35,12 +47,16 @@ public:
 
     // Drawing order of the world, back to front.
     static constexpr int kSkyOrder = -30;
+    static constexpr int kDeepSeaCopyOrder = -23;
     static constexpr int kDeepSeaOrder = -22;
     // The dark copy lies behind the sea, so the sea masked around the hook shows over it.
     static constexpr int kSeaCopyOrder = -21;
     static constexpr int kSeaOrder = -20;
     static constexpr int kLineOrder = -2;
-    static constexpr int kHookOrder = 0;
+    // Above the swimming creatures, treasures and traps (0); the hung catch goes behind it (-1).
+    static constexpr int kHookOrder = 1;
     static constexpr int kBoatOrder = 1;
+    static constexpr int kRodOrder = 2;
     static constexpr int kWavesOrder = 3;
+    static constexpr int kEffectIconOrder = 50;
 };

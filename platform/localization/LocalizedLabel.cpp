@@ -30,7 +30,8 @@ void LocalizedLabel::Refresh() {
         Log::Error("LocalizedLabel on \"" + gameObject().name() + "\": there is no localisation service");
         return;
     }
-    label->SetText(service->GetLocalizedString(reference_.table(), reference_.entry()));
+    std::string text = service->GetLocalizedString(reference_.table(), reference_.entry());
+    label->SetText(format ? format(text) : std::move(text));
 }
 
 void LocalizedLabel::OnEnable() {

@@ -5,6 +5,7 @@
 #include "localization/LocalizedString.h"
 #include "engine/scene/Ref.h"
 
+#include <functional>
 #include <string>
 
 class LocalizationService;
@@ -17,6 +18,9 @@ class LocalizedLabel : public Behaviour {
 public:
     // The label written; the Text on this object when unset.
     Ref<Text> target;
+    // Turns the delivered text into what the label shows (a price after a name, say); unset, the
+    // text is shown as it is.
+    std::function<std::string(const std::string&)> format;
 
     const std::string& table() const { return reference_.table(); }
     const std::string& entry() const { return reference_.entry(); }

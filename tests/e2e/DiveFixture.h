@@ -6,9 +6,10 @@
 #include "engine/scene/Scenes.h"
 #include "Scenes/SceneRegistry.h"
 #include "engine/testing/ScriptedInput.h"
-#include "engine/app/StandardSystems.h"
+#include "GameSystems.h"
 #include "StateNameController.h"
 #include "Core/CurrentGameState.h"
+#include "Core/Player/CollitionController.h"
 #include "support/DatabaseFixture.h"
 
 #include <memory>
@@ -28,8 +29,7 @@ protected:
         DatabaseFixture::SetUp();
         StateNameController::ResetToProgramStart();
         Assets::Scripts::Core::CurrentGameState::ResetToProgramStart();
-        StandardSystems::Install(*app);
-        app->AddSystem<RenderSystem>();
+        GameSystems::Install(*app);
         input = std::make_unique<ScriptedInput>(*app->GetSystem<InputSystem>());
         StartDatabase();
         SceneRegistry::RegisterAll();
@@ -56,6 +56,9 @@ protected:
     }
 
     void Step(int frames = 1) { app->RunFrames(frames, kDt); }
+    // For runs about the descent and the spawning alone: a new save's hook holds one creature,
+    // so the first contact would end the dive.
+    void IgnoreContacts() { hook->GetComponent<CollitionController>()->SetEnabled(false); }
     float HookY() const { return hook->transform().position().y; }
     float HookX() const { return hook->transform().position().x; }
     float CameraY() const { return camera->transform().position().y; }

@@ -16,7 +16,8 @@ class EffectDisplayManager : public Behaviour {
 public:
     // Scene settings.
     Template effectPanelPrefab;
-    Ref<Transform> effectsContainer;
+    // The parent of the icons (a handle to its object: transforms live in it).
+    Ref<GameObject> effectsContainer;
     std::string effectsBasePath = "Images/effectsImages/";
 
     // The icons shown, in column order; this component made them and destroys them.

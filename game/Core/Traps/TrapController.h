@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 
@@ -22,7 +23,8 @@ public:
 
     // Scene settings.
     Ref<SpriteRenderer> hookSpriteRenderer;
-    Ref<Transform> hookTransform;
+    // The hook, whose position the vision mask follows (a handle to its object: transforms live in it).
+    Ref<GameObject> hookTransform;
     Ref<SpriteRenderer> background;
     Ref<SpriteRenderer> backgroundCopy;
     Ref<SpriteMask> spriteVisionMask;

@@ -25,7 +25,7 @@ void Planks(cairo_t* cr, double x0, double x1, double y0, double y1, int rows) {
 std::unique_ptr<Canvas> FirstBoat() {
   auto c = std::make_unique<Canvas>(240, 160);
   cairo_t* cr = c->cr();
-  Person(cr, 110, 118, 1.0, Color::Hex(0xf2c12e), Color::Hex(0x3a6ab0), true);
+  Person(cr, 110, 118, 1.0, Color::Hex(0xf2c12e), Color::Hex(0x3a6ab0), false);
   // A rough piece of driftwood, just big enough to sit on.
   cairo_new_path(cr);
   cairo_move_to(cr, 20, 122);
@@ -42,14 +42,13 @@ std::unique_ptr<Canvas> FirstBoat() {
   Draw::Stroke(cr, kWoodDark.WithAlpha(0.5), 1.4);
   Draw::Ellipse(cr, 160, 130, 6, 3.5);  // a knot
   Draw::Stroke(cr, kWoodDark, 1.5);
-  c->TrimToContent(3);
   return c;
 }
 
 std::unique_ptr<Canvas> SecondBoat() {
   auto c = std::make_unique<Canvas>(300, 190);
   cairo_t* cr = c->cr();
-  Person(cr, 140, 120, 1.0, Color::Hex(0xf2c12e), Color::Hex(0x3a6ab0), true);
+  Person(cr, 140, 120, 1.0, Color::Hex(0xf2c12e), Color::Hex(0x3a6ab0), false);
   cairo_move_to(cr, 80, 118);  // an oar resting across
   cairo_line_to(cr, 40, 160);
   Draw::Stroke(cr, kWoodDark, 6);
@@ -76,7 +75,6 @@ std::unique_ptr<Canvas> SecondBoat() {
   cairo_move_to(cr, 30, 116);
   cairo_line_to(cr, 270, 108);
   Draw::Stroke(cr, kWoodDark, 5);
-  c->TrimToContent(3);
   return c;
 }
 
@@ -88,7 +86,7 @@ std::unique_ptr<Canvas> ThirdBoat() {
   Draw::GradientAndOutline(cr, 96, 130, Color::Hex(0x5a5a62), Color::Hex(0x2a2a30), Color::Hex(0x101014), 2);
   Draw::RoundedRect(cr, 26, 128, 8, 40, 2);
   Draw::FillAndOutline(cr, Color::Hex(0x3a3a40), Color::Hex(0x101014), 1.5);
-  Person(cr, 170, 124, 1.0, Color::Hex(0xf2c12e), Color::Hex(0x3a6ab0), true);
+  Person(cr, 170, 124, 1.0, Color::Hex(0xf2c12e), Color::Hex(0x3a6ab0), false);
   // Windshield.
   Draw::Polygon(cr, {{228, 116}, {240, 88}, {252, 88}, {254, 116}});
   Draw::FillAndOutline(cr, Color::Hex(0xbfefff, 0.7), Color::Hex(0x3a5a6a), 2);
@@ -110,7 +108,6 @@ std::unique_ptr<Canvas> ThirdBoat() {
     Draw::Ellipse(cr, 200 + i * 26, 124, 5, 5);
     Draw::FillAndOutline(cr, Color::Hex(0x9adfff), Color::Hex(0x2a3a4a), 1.8);
   }
-  c->TrimToContent(3);
   return c;
 }
 
@@ -138,7 +135,7 @@ std::unique_ptr<Canvas> FourthBoat() {
     Draw::FillAndOutline(cr, Color::Hex(0x2a5a8a), hullDark, 1.5);
     Draw::Glint(cr, 136 + i * 40, 134, 10, 4, 0.6);
   }
-  Person(cr, 84, 172, 1.0, Color::Hex(0xf2c12e), Color::Hex(0x3a6ab0), true);
+  Person(cr, 84, 172, 1.0, Color::Hex(0xf2c12e), Color::Hex(0x3a6ab0), false);
   // Long sleek hull.
   cairo_new_path(cr);
   cairo_move_to(cr, 30, 168);
@@ -166,7 +163,6 @@ std::unique_ptr<Canvas> FourthBoat() {
     cairo_line_to(cr, 390 + i * 20, 164);
   }
   Draw::Stroke(cr, Color::Hex(0x8a94a4), 2.5);
-  c->TrimToContent(3);
   return c;
 }
 
@@ -188,7 +184,7 @@ std::unique_ptr<Canvas> FifthBoat() {
   Draw::RoundedRect(cr, 116, 70, 192, 22, 8);
   Draw::Stroke(cr, Color::Hex(0x7a2a1a), 2.5);
   // The whole family aboard.
-  Person(cr, 60, 158, 1.0, Color::Hex(0xf2c12e), Color::Hex(0x3a6ab0), true);
+  Person(cr, 60, 158, 1.0, Color::Hex(0xf2c12e), Color::Hex(0x3a6ab0), false);
   Person(cr, 170, 158, 1.0, Color::Hex(0xe86a9a), Color::Hex(0xf5d56a), false);
   Person(cr, 215, 160, 0.7, Color::Hex(0x5ad65a), Color::Hex(0xd8322a), false);
   Person(cr, 250, 160, 0.62, Color::Hex(0x7a8aff), Color::Hex(0xf2a03a), false);
@@ -214,7 +210,6 @@ std::unique_ptr<Canvas> FifthBoat() {
     Draw::Stroke(cr, Color::Hex(0xf2563a), 6);
     cairo_set_dash(cr, nullptr, 0, 0);
   }
-  c->TrimToContent(3);
   return c;
 }
 

@@ -172,6 +172,31 @@ std::unique_ptr<Canvas> Line() {
   return c;
 }
 
+// A long rod lying along +x, the butt with its reel at the left: the scene turns it up from the
+// angler's hands, long enough that the hook hangs above the water at rest.
+std::unique_ptr<Canvas> Rod() {
+  auto c = std::make_unique<Canvas>(340, 24);
+  cairo_t* cr = c->cr();
+  cairo_move_to(cr, 4, 10);  // tapered blank
+  cairo_line_to(cr, 336, 11.4);
+  cairo_line_to(cr, 336, 12.6);
+  cairo_line_to(cr, 4, 14);
+  cairo_close_path(cr);
+  Draw::FillAndOutline(cr, Color::Hex(0x5a3a22), Color::Hex(0x2a1a0e), 1.0);
+  Draw::RoundedRect(cr, 2, 8.5, 46, 7, 3);  // cork grip
+  Draw::FillAndOutline(cr, Color::Hex(0xc89a62), Color::Hex(0x6a4a2a), 1.0);
+  for (double x : {110.0, 190.0, 260.0, 318.0}) {  // line guides
+    Draw::Ellipse(cr, x, 9.5, 2.2, 2.2);
+    Draw::Stroke(cr, Color::Hex(0xb8c0c8), 1.2);
+  }
+  Draw::Ellipse(cr, 58, 16, 7, 7);  // reel
+  Draw::FillAndOutline(cr, Color::Hex(0x8a929a), Color::Hex(0x2a2a2e), 1.5);
+  Draw::Ellipse(cr, 58, 16, 2.5, 2.5);
+  Draw::SetColor(cr, Color::Hex(0x2a2a2e));
+  cairo_fill(cr);
+  return c;
+}
+
 std::unique_ptr<Canvas> Bubble() {
   auto c = std::make_unique<Canvas>(40, 40);
   cairo_t* cr = c->cr();
@@ -234,6 +259,7 @@ void RegisterSceneArt(JobList& jobs) {
   jobs.AddSprite("Images/Scene/BoatWaves.png", [] { return BoatWaves(0.0); });
   jobs.AddSprite("Images/Scene/BoatWaves2.png", [] { return BoatWaves(0.5); });
   jobs.AddSprite("Images/Scene/Line.png", Line);
+  jobs.AddSprite("Images/Scene/Rod.png", Rod);
   jobs.AddSprite("Images/Scene/Bubble.png", Bubble);
   jobs.AddSprite("Images/Scene/coffee_0.png", Coffee);
   jobs.AddSprite("Images/Scene/Seabed.png", Seabed);

@@ -1,0 +1,16 @@
+#include "GameSystems.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/StandardSystems.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "localization/LocalizationService.h"
+
+void GameSystems::Install(Application& app) {
+    StandardSystems::Install(app);
+    // Also without a window: it runs the visibility check the dive relies on.
+    app.AddSystem<RenderSystem>();
+    app.AddSystem<LocalizationService>();
+    // After the renderer, which draws it as an overlay, and after the input it reads.
+    app.AddSystem<UiSystem>();
+}

@@ -1,0 +1,3 @@
+// Placeholder body until the effects land.
+#include "GeneralScripts/TextEffectManager.h"
+void TextEffectManager::Update() {}

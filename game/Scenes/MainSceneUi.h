@@ -1,0 +1,29 @@
+#pragma once
+#include "engine/scene/Instantiate.h"
+
+class GameObject;
+class Text;
+
+// The main scene's canvas: what the dive shows over the sea (the end button, the treasure
+// panels), the result panel and the end-of-game panel.
+class MainSceneUi {
+public:
+    struct Parts {
+        GameObject* canvas = nullptr;
+        GameObject* statisticsPanel = nullptr;
+        GameObject* endButton = nullptr;
+        GameObject* treasurePanels = nullptr;
+        GameObject* gameOverPanel = nullptr;
+        Text* coinText = nullptr;
+        GameObject* endGamePanel = nullptr;
+    };
+
+    static Parts Build();
+    // One row of the result panel: child 0 an image, child 1 a text.
+    static Template ResultRow();
+    // The small panel of a collected treasure, with its "TreasureMoney" label.
+    static Template TreasurePanel();
+
+    // Where the treasure panels stand, from the centre of the screen: above the hook's usual place.
+    static constexpr float kTreasurePanelY = 300.0f;
+};
