@@ -9,6 +9,7 @@
 #include "GameSystems.h"
 #include "StateNameController.h"
 #include "Core/CurrentGameState.h"
+#include "DAL/Repositories/CurrentEquipmentRepository.h"
 #include "Core/Player/CollitionController.h"
 #include "support/DatabaseFixture.h"
 
@@ -19,6 +20,7 @@
 class DiveFixture : public DatabaseFixture {
 protected:
     static constexpr float kDt = 1.0f / 30.0f;
+    static constexpr int kHookCapacity = 3;
 
     Application::Config MakeConfig() const override {
         Application::Config config = DatabaseFixture::MakeConfig();
@@ -32,6 +34,8 @@ protected:
         GameSystems::Install(*app);
         input = std::make_unique<ScriptedInput>(*app->GetSystem<InputSystem>());
         StartDatabase();
+        // A hook that holds three, so a dive is several catches long.
+        Assets::Scripts::DAL::Repositories::CurrentEquipmentRepository::Instance().UpdateHookCapacity(kHookCapacity);
         SceneRegistry::RegisterAll();
         Scenes::LoadNow(SceneRegistry::kMainScene);
         hook = Scenes::Find("Hook");
