@@ -128,6 +128,8 @@ TEST_F(DiveTest, CreaturesTreasuresAndTrapsAppearAtTheEdgesByDepthAndCrossTheScr
     input->TouchMove(1, {300.0f, 900.0f});
 
     while (HookY() > -40.0f) StepWatching(1);
+    // Newcomers start just out of sight; the smallest take about half a second to swim into view.
+    for (int i = 0; i < 30 && VisibleNow("Fish") < 3; ++i) StepWatching(1);
     ASSERT_TRUE(Screenshot::Save("dive_at_40m.png"));
     EXPECT_GE(VisibleNow("Fish"), 3) << "the picture at 40 m should show several creatures";
 
