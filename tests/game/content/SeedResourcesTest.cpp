@@ -113,15 +113,16 @@ TEST_F(SeedResources, CreatureSpritesMatchTheWorldScale) {
 }
 
 TEST_F(SeedResources, CreaturesAreDrawnInTheOrderOfTheirRealSizes) {
+  // In each pair the real animals differ by half again or more; the drawing shows it, the larger a tenth longer.
   const std::vector<std::pair<std::string, std::string>> smallerThan = {
-      {"Guppy", "GoldFish"},       {"GoldFish", "AlbacoreTuna"},  {"AlbacoreTuna", "WhaleShark"},
-      {"WhaleShark", "BlueWhale"}, {"SeaHorse", "WhiteShark"},    {"SeaHorse", "HammerHeadShark"},
-      {"Oyster", "SeaTurtle"},     {"Starfish", "Octopus"},       {"HermitCrab", "Manatee"},
-      {"ClownFish", "Dolphin"},    {"Dolphin", "KillerWhale"},    {"Sardina", "Salmon"},
-      {"SeaTurtle", "LaudTurtle"}, {"MoonJellyFish", "Mantaray"}, {"Oyster", "Octopus"},
+      {"Guppy", "GoldFish"},        {"GoldFish", "AlbacoreTuna"}, {"AlbacoreTuna", "WhaleShark"},
+      {"WhaleShark", "BlueWhale"},  {"Guppy", "Sardina"},         {"SeaHorse", "AlbacoreTuna"},
+      {"SeaHorse", "WhiteShark"},   {"Oyster", "Perch"},          {"Oyster", "SeaTurtle"},
+      {"Starfish", "Salmon"},       {"HermitCrab", "Snapper"},    {"SeaTurtle", "LaudTurtle"},
+      {"ClownFish", "Dolphin"},     {"Dolphin", "KillerWhale"},   {"Octopus", "Manatee"},
   };
   for (const auto& [small, large] : smallerThan) {
-    EXPECT_LT(CreatureLongestSide(small + ".png"), CreatureLongestSide(large + ".png")) << small << " < " << large;
+    EXPECT_LE(CreatureLongestSide(small + ".png") * 1.1, CreatureLongestSide(large + ".png")) << small << " < " << large;
   }
 }
 
