@@ -131,7 +131,8 @@ TEST_F(DiveTest, CreaturesTreasuresAndTrapsAppearAtTheEdgesByDepthAndCrossTheScr
     StepWatching(1);
     input->TouchMove(1, {300.0f, 900.0f});
 
-    // The picture around 40 m, at the first moment it shows several creatures.
+    // The picture around 40 m, at the first moment it shows several creatures: newcomers start just
+    // out of sight, and the smallest take a moment to swim into view.
     while (HookY() > -40.0f || (VisibleNow("Fish") < 3 && HookY() > -50.0f)) StepWatching(1);
     ASSERT_TRUE(Screenshot::Save("dive_at_40m.png"));
     EXPECT_GE(VisibleNow("Fish"), 3) << "the picture at 40 m should show several creatures";

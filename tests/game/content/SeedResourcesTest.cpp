@@ -3,11 +3,13 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DAL/Helpers/InitDatabaseComands.h"
@@ -94,13 +96,33 @@ std::pair<int, int> PngSize(const fs::path& path) {
   return {be32(16), be32(20)};
 }
 
+// The longest side of a creature's sprite, in pixels (100 to the metre).
+int CreatureLongestSide(const std::string& image) {
+  const auto [w, h] = PngSize(ResourcesRoot() / (ResourceName("Images/fishImages/" + image) + ".png"));
+  return std::max(w, h);
+}
+
 TEST_F(SeedResources, CreatureSpritesMatchTheWorldScale) {
-  // 100 pixels per metre: creatures of about 0.6 to 3 m, so colliders fitted to the sprites stay sensible.
+  // The view is 7.9 m wide: the smallest creature still reads at a glance (about 0.36 m), the largest spans no more
+  // than a third of it.
   for (const std::string& image : Column("SELECT Image FROM Fish")) {
-    const auto [w, h] = PngSize(ResourcesRoot() / (ResourceName("Images/fishImages/" + image) + ".png"));
-    const int longest = std::max(w, h);
-    EXPECT_GE(longest, 60) << image;
-    EXPECT_LE(longest, 330) << image;
+    const int longest = CreatureLongestSide(image);
+    EXPECT_GE(longest, 36) << image;
+    EXPECT_LE(longest, 263) << image;
+  }
+}
+
+TEST_F(SeedResources, CreaturesAreDrawnInTheOrderOfTheirRealSizes) {
+  // In each pair the real animals differ by half again or more; the drawing shows it, the larger a tenth longer.
+  const std::vector<std::pair<std::string, std::string>> smallerThan = {
+      {"Guppy", "GoldFish"},        {"GoldFish", "AlbacoreTuna"}, {"AlbacoreTuna", "WhaleShark"},
+      {"WhaleShark", "BlueWhale"},  {"Guppy", "Sardina"},         {"SeaHorse", "AlbacoreTuna"},
+      {"SeaHorse", "WhiteShark"},   {"Oyster", "Perch"},          {"Oyster", "SeaTurtle"},
+      {"Starfish", "Salmon"},       {"HermitCrab", "Snapper"},    {"SeaTurtle", "LaudTurtle"},
+      {"ClownFish", "Dolphin"},     {"Dolphin", "KillerWhale"},   {"Octopus", "Manatee"},
+  };
+  for (const auto& [small, large] : smallerThan) {
+    EXPECT_LE(CreatureLongestSide(small + ".png") * 1.1, CreatureLongestSide(large + ".png")) << small << " < " << large;
   }
 }
 

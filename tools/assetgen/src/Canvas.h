@@ -6,7 +6,8 @@
 // An ARGB image with its drawing context; written out as a PNG.
 class Canvas {
  public:
-  Canvas(int width, int height);
+  // With a scale, the surface is that much larger or smaller and drawing coordinates stay those of the full size.
+  Canvas(int width, int height, double scale = 1.0);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;

@@ -23,8 +23,8 @@ void Dots(cairo_t* cr, double cx, double cy, double rx, double ry, int count, do
 }
 }  // namespace
 
-std::unique_ptr<Canvas> Ray(RayKind kind) {
-  auto canvas = std::make_unique<Canvas>(420, 360);
+std::unique_ptr<Canvas> Ray(RayKind kind, double scale) {
+  auto canvas = std::make_unique<Canvas>(420, 360, scale);
   cairo_t* cr = canvas->cr();
   const double cy = 180;
   double nose, tipX, span, root, tailEnd;
@@ -111,15 +111,15 @@ std::unique_ptr<Canvas> Ray(RayKind kind) {
   return canvas;
 }
 
-std::unique_ptr<Canvas> Turtle(bool leatherback) {
-  auto canvas = std::make_unique<Canvas>(260, 200);
+std::unique_ptr<Canvas> Turtle(bool leatherback, double scale) {
+  auto canvas = std::make_unique<Canvas>(260, 200, scale);
   cairo_t* cr = canvas->cr();
   const double lw = 2.6;
   const Color skin = leatherback ? Color::Hex(0x3b4656) : Color::Hex(0x8fa24a);
   const Color skinDark = skin.Darker(0.5);
   const Color shell = leatherback ? Color::Hex(0x27303d) : Color::Hex(0x7a5a2a);
-  const double scale = leatherback ? 1.0 : 0.86;
-  cairo_scale(cr, scale, scale);
+  const double shellScale = leatherback ? 1.0 : 0.86;
+  cairo_scale(cr, shellScale, shellScale);
   // Back flipper and the far front flipper peeking out behind the shell.
   Draw::Ellipse(cr, 62, 118, 26, 11);
   Draw::FillAndOutline(cr, skin.Darker(0.1), skinDark, lw);
@@ -201,8 +201,8 @@ std::unique_ptr<Canvas> Turtle(bool leatherback) {
   return canvas;
 }
 
-std::unique_ptr<Canvas> Jelly(bool moon) {
-  auto canvas = std::make_unique<Canvas>(200, 260);
+std::unique_ptr<Canvas> Jelly(bool moon, double scale) {
+  auto canvas = std::make_unique<Canvas>(200, 260, scale);
   cairo_t* cr = canvas->cr();
   const double cx = 100, top = 20, rim = 85, w = 62;
   const Color bell = moon ? Color::Hex(0xcfe7ff, 0.55) : Color::Hex(0xff9a5c, 0.85);
@@ -275,8 +275,8 @@ std::unique_ptr<Canvas> Jelly(bool moon) {
   return canvas;
 }
 
-std::unique_ptr<Canvas> HermitCrab() {
-  auto canvas = std::make_unique<Canvas>(220, 180);
+std::unique_ptr<Canvas> HermitCrab(double scale) {
+  auto canvas = std::make_unique<Canvas>(220, 180, scale);
   cairo_t* cr = canvas->cr();
   const double lw = 2.4;
   const Color red = Color::Hex(0xe0502a), redDark = Color::Hex(0x7a220c);
@@ -331,8 +331,8 @@ std::unique_ptr<Canvas> HermitCrab() {
   return canvas;
 }
 
-std::unique_ptr<Canvas> Octopus() {
-  auto canvas = std::make_unique<Canvas>(240, 240);
+std::unique_ptr<Canvas> Octopus(double scale) {
+  auto canvas = std::make_unique<Canvas>(240, 240, scale);
   cairo_t* cr = canvas->cr();
   const Color body = Color::Hex(0xe2553f), dark = Color::Hex(0x7a1f14), light = Color::Hex(0xff9a7a);
   const double cx = 110, headY = 78;
@@ -372,8 +372,8 @@ std::unique_ptr<Canvas> Octopus() {
   return canvas;
 }
 
-std::unique_ptr<Canvas> GiantSquid() {
-  auto canvas = std::make_unique<Canvas>(320, 160);
+std::unique_ptr<Canvas> GiantSquid(double scale) {
+  auto canvas = std::make_unique<Canvas>(320, 160, scale);
   cairo_t* cr = canvas->cr();
   const Color body = Color::Hex(0xc8423a), dark = Color::Hex(0x5a1510);
   const double cy = 80;
@@ -416,8 +416,8 @@ std::unique_ptr<Canvas> GiantSquid() {
   return canvas;
 }
 
-std::unique_ptr<Canvas> SeaHorse() {
-  auto canvas = std::make_unique<Canvas>(160, 220);
+std::unique_ptr<Canvas> SeaHorse(double scale) {
+  auto canvas = std::make_unique<Canvas>(160, 220, scale);
   cairo_t* cr = canvas->cr();
   const Color body = Color::Hex(0xf5a623), dark = Color::Hex(0x8a4a0a);
   // Dorsal fin on the back.
@@ -450,8 +450,8 @@ std::unique_ptr<Canvas> SeaHorse() {
   return canvas;
 }
 
-std::unique_ptr<Canvas> Starfish() {
-  auto canvas = std::make_unique<Canvas>(180, 180);
+std::unique_ptr<Canvas> Starfish(double scale) {
+  auto canvas = std::make_unique<Canvas>(180, 180, scale);
   cairo_t* cr = canvas->cr();
   const double cx = 90, cy = 92;
   std::vector<Draw::Point> pts;
@@ -483,8 +483,8 @@ std::unique_ptr<Canvas> Starfish() {
   return canvas;
 }
 
-std::unique_ptr<Canvas> SeaCucumber() {
-  auto canvas = std::make_unique<Canvas>(240, 120);
+std::unique_ptr<Canvas> SeaCucumber(double scale) {
+  auto canvas = std::make_unique<Canvas>(240, 120, scale);
   cairo_t* cr = canvas->cr();
   const Color body = Color::Hex(0x8a3a5a), dark = Color::Hex(0x3a1024);
   const double cy = 64;
@@ -521,8 +521,8 @@ std::unique_ptr<Canvas> SeaCucumber() {
   return canvas;
 }
 
-std::unique_ptr<Canvas> Oyster() {
-  auto canvas = std::make_unique<Canvas>(200, 170);
+std::unique_ptr<Canvas> Oyster(double scale) {
+  auto canvas = std::make_unique<Canvas>(200, 170, scale);
   cairo_t* cr = canvas->cr();
   const Color shell = Color::Hex(0x8a8576), dark = Color::Hex(0x3a372e);
   const double cx = 100, cy = 100;
@@ -559,8 +559,8 @@ std::unique_ptr<Canvas> Oyster() {
   return canvas;
 }
 
-std::unique_ptr<Canvas> Dolphin() {
-  auto canvas = std::make_unique<Canvas>(280, 150);
+std::unique_ptr<Canvas> Dolphin(double scale) {
+  auto canvas = std::make_unique<Canvas>(280, 150, scale);
   cairo_t* cr = canvas->cr();
   const Color back = Color::Hex(0x5d7f9e), belly = Color::Hex(0xe9eff4), dark = Color::Hex(0x26384a);
   const double lw = 2.6;
@@ -633,8 +633,8 @@ std::unique_ptr<Canvas> Dolphin() {
   return canvas;
 }
 
-std::unique_ptr<Canvas> Manatee() {
-  auto canvas = std::make_unique<Canvas>(270, 150);
+std::unique_ptr<Canvas> Manatee(double scale) {
+  auto canvas = std::make_unique<Canvas>(270, 150, scale);
   cairo_t* cr = canvas->cr();
   const Color skin = Color::Hex(0x8c887c), belly = Color::Hex(0xb3ad9f), dark = Color::Hex(0x3d3a33);
   const double lw = 2.6;

@@ -99,6 +99,13 @@ void Stroke(cairo_t* cr, const Color& c, double width) {
     cairo_new_path(cr);
     return;
   }
+  // A line asked for at a pixel or more stays at least a pixel when the drawing is scaled down, so a creature drawn
+  // small keeps its outlines instead of fading them into the fill.
+  const double thinnest = std::min(1.0, width);
+  double dx = width, dy = 0;
+  cairo_user_to_device_distance(cr, &dx, &dy);
+  const double onScreen = std::hypot(dx, dy);
+  if (onScreen < thinnest) width *= thinnest / onScreen;
   SetColor(cr, c);
   cairo_set_line_width(cr, width);
   cairo_stroke(cr);

@@ -356,7 +356,7 @@ void Mouth(cairo_t* cr, const FishDesign& s, const FishGeometry& g) {
 
 }  // namespace
 
-std::unique_ptr<Canvas> PaintFish(const FishDesign& s) {
+std::unique_ptr<Canvas> PaintFish(const FishDesign& s, double scale) {
   const double total = s.length * 100.0;
   const double tail = s.tail == TailKind::None ? 0 : total * s.tailShare;
   const double body = total - tail;
@@ -381,7 +381,7 @@ std::unique_ptr<Canvas> PaintFish(const FishDesign& s) {
     return drop * up * u * u * u + amp * up * std::sin(2 * M_PI * waves * u) * (1 - 0.4 * u);
   };
 
-  auto canvas = std::make_unique<Canvas>(width, height);
+  auto canvas = std::make_unique<Canvas>(width, height, scale);
   cairo_t* cr = canvas->cr();
   if (s.under) s.under(cr, g);
   Tail(cr, s, g);
