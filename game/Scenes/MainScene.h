@@ -21,7 +21,7 @@ public:
     static constexpr float kSpawnEdgeX = 4.95f;
     static constexpr float kSpawnBottom = -7.5f;
     static constexpr float kSpawnTop = 1.5f;
-    // While the hook sinks, objects rise past it in a couple of seconds; an attempt every 0.6 s
+    // While the hook sinks, objects rise past it in a couple of seconds; an attempt every 0.4 s
     // keeps a few in sight then, and the cap of five keeps the sea from crowding at the bottom.
     static constexpr float kSpawnTime = 0.4f;
     // The hook waits just under the boat.
