@@ -20,7 +20,7 @@ public:
     // An animator whose controller plays DefaultMovement, the clip the loaders replace by name.
     static Animator& AddDefaultAnimator(GameObject& object);
 
-    // Creatures cross the 9 m view in about seven seconds; treasures and traps drift slower,
+    // Creatures cross the 7.9 m view in about six seconds; treasures and traps drift slower,
     // so there is time to steer to (or away from) them.
     static constexpr float kFishSpeed = 1.3f;
     static constexpr float kTreasureSpeed = 0.8f;

@@ -119,7 +119,7 @@ void Application::Frame(float dt) {
     // 4. updates
     world_->RunUpdates();
     // 5. routines and timed calls
-    world_->RunRoutinesAndCalls();
+    world_->scheduler().RunDue();
     // 6. visibility
     for (auto& s : systems_) s->Visibility();
     // 7. deferred destroys and scene loads

@@ -10,13 +10,15 @@ void Behaviour::SetEnabled(bool enabled) {
     World::Current().EnabledChanged(*this, enabled);
 }
 
-RoutineHandle Behaviour::StartRoutine(Routine routine) { return {World::Current().StartRoutine(*this, std::move(routine))}; }
-
-void Behaviour::StopRoutine(RoutineHandle handle) {
-    if (handle) World::Current().StopRoutine(*this, handle.id);
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    return {World::Current().scheduler().Start(*this, std::move(routine))};
 }
 
-void Behaviour::StopAllRoutines() { World::Current().StopRoutines(*this); }
+void Behaviour::StopRoutine(RoutineHandle handle) {
+    if (handle) World::Current().scheduler().Stop(*this, handle.id);
+}
+
+void Behaviour::StopAllRoutines() { World::Current().scheduler().StopAll(*this); }
 
 void Behaviour::RegisterCall(const std::string& name, std::function<void()> call) { calls_[name] = std::move(call); }
 
@@ -34,7 +36,7 @@ void Behaviour::CallLater(const std::string& name, float delay) {
 }
 
 void Behaviour::CallLater(const std::string& name, float delay, std::function<void()> call) {
-    World::Current().AddCall(*this, name, delay, 0, false, std::move(call));
+    World::Current().scheduler().AddCall(*this, name, delay, 0, false, std::move(call));
 }
 
 void Behaviour::CallRepeating(const std::string& name, float first, float interval) {
@@ -42,9 +44,9 @@ void Behaviour::CallRepeating(const std::string& name, float first, float interv
 }
 
 void Behaviour::CallRepeating(const std::string& name, float first, float interval, std::function<void()> call) {
-    World::Current().AddCall(*this, name, first, interval, true, std::move(call));
+    World::Current().scheduler().AddCall(*this, name, first, interval, true, std::move(call));
 }
 
-void Behaviour::CancelCalls(const std::string& name) { World::Current().CancelCalls(*this, name); }
-void Behaviour::CancelAllCalls() { World::Current().CancelAllCalls(*this); }
-bool Behaviour::IsCalling(const std::string& name) const { return World::Current().HasCall(*this, name); }
+void Behaviour::CancelCalls(const std::string& name) { World::Current().scheduler().CancelCalls(*this, name); }
+void Behaviour::CancelAllCalls() { World::Current().scheduler().CancelAllCalls(*this); }
+bool Behaviour::IsCalling(const std::string& name) const { return World::Current().scheduler().HasCall(*this, name); }

@@ -5,21 +5,11 @@
 #include "engine/scene/ExceptionBoundary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
-#include "engine/base/Time.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 World* World::current_ = nullptr;
-
-namespace {
-// Game time is accumulated in double from float steps; this absorbs the rounding of a due time.
-constexpr double kTimeSlack = 1e-6;
-
-bool Due(double due, std::int64_t askedFrame) {
-    return Time::frameCount > askedFrame && Time::PreciseTime() + kTimeSlack >= due;
-}
-}  // namespace
 
 World::World() {
     if (current_) throw std::logic_error("only one World may exist at a time");
@@ -28,10 +18,7 @@ World::World() {
 
 World::~World() {
     // Tear down without lifecycle calls: the application is ending.
-    for (auto& state : routines_)
-        if (state->top && !state->running) state->top.destroy();
-    routines_.clear();
-    calls_.clear();
+    scheduler_.Clear();
     components_.clear();
     sceneRoots_.clear();
     keptRoots_.clear();
@@ -136,7 +123,7 @@ void World::DeactivateTree(GameObject& object) {
     auto components = object.components_;
     for (auto& c : components) {
         DisableComponent(*c);
-        if (auto* behaviour = dynamic_cast<Behaviour*>(c.get())) StopRoutines(*behaviour);
+        if (auto* behaviour = dynamic_cast<Behaviour*>(c.get())) scheduler_.StopAll(*behaviour);
     }
     auto children = object.children_;
     for (auto& child : children) DeactivateTree(*child);
@@ -184,8 +171,8 @@ void World::DestroyComponent(Component& component) {
     if (component.IsDestroyed()) return;
     DisableComponent(component);
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
-        StopRoutines(*behaviour);
-        CancelAllCalls(*behaviour);
+        scheduler_.StopAll(*behaviour);
+        scheduler_.CancelAllCalls(*behaviour);
     }
     if (component.created_)
         ExceptionBoundary::Run(&component, "OnDestroy", [&] { component.OnDestroy(); });
@@ -227,54 +214,6 @@ void World::RunUpdates() {
         if (!c->started_ || c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
         ExceptionBoundary::Run(c.get(), "Update", [&] { c->Update(); });
     }
-}
-
-void World::RunRoutinesAndCalls() {
-    const std::size_t routineCount = routines_.size();
-    for (std::size_t i = 0; i < routineCount && i < routines_.size(); ++i) {
-        RoutineState& state = *routines_[i];
-        if (state.done || state.stopped) continue;
-        bool ready = false;
-        switch (state.wait) {
-            case RoutineState::Wait::Seconds: ready = Due(state.wakeTime, state.askedFrame); break;
-            case RoutineState::Wait::Frame: ready = Time::frameCount > state.askedFrame; break;
-            case RoutineState::Wait::Until:
-                if (Time::frameCount > state.askedFrame) {
-                    auto owner = state.owner.lock();
-                    ExceptionBoundary::Run(owner.get(), "routine condition",
-                                           [&] { ready = !state.condition || state.condition(); });
-                }
-                break;
-            case RoutineState::Wait::None: ready = true; break;
-        }
-        if (ready) ResumeRoutine(state);
-    }
-    std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& s) {
-        if (!(s->done || s->stopped) || s->running) return false;
-        if (s->top) s->top.destroy();
-        return true;
-    });
-
-    const std::size_t callCount = calls_.size();
-    for (std::size_t i = 0; i < callCount && i < calls_.size(); ++i) {
-        if (calls_[i].cancelled || !Due(calls_[i].due, calls_[i].askedFrame)) continue;
-        auto owner = calls_[i].owner.lock();
-        if (!owner || owner->IsDestroyed()) {
-            calls_[i].cancelled = true;
-            continue;
-        }
-        auto call = calls_[i].call;
-        if (calls_[i].repeat) {
-            calls_[i].due += calls_[i].interval;
-            calls_[i].askedFrame = Time::frameCount;
-        } else {
-            calls_[i].cancelled = true;
-        }
-        ExceptionBoundary::Run(owner.get(), ("call " + calls_[i].name).c_str(), [&] {
-            if (call) call();
-        });
-    }
-    std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
 }
 
 bool World::ProcessDestroysAndLoads() {
@@ -324,104 +263,6 @@ void World::BroadcastPause(bool paused) {
     for (auto& c : components)
         if (!c->IsDestroyed() && c->created_ && c->IsActiveAndEnabled())
             ExceptionBoundary::Run(c.get(), "OnPause", [&] { c->OnPause(paused); });
-}
-
-// ---- routines and calls -------------------------------------------------------------------
-
-std::uint64_t World::StartRoutine(Behaviour& owner, Routine routine) {
-    if (!routine.Valid()) return 0;
-    if (!owner.gameObject().activeInHierarchy() || owner.IsDestroyed()) {
-        Log::Warning("Routine not started: \"" + owner.gameObject().name() + "\" is inactive");
-        return 0;
-    }
-    auto state = std::make_unique<RoutineState>();
-    state->id = nextRoutineId_++;
-    state->owner = std::static_pointer_cast<Behaviour>(owner.shared_from_this());
-    auto handle = routine.Release();
-    handle.promise().state = state.get();
-    state->top = handle;
-    state->current = handle;
-    RoutineState* raw = state.get();
-    routines_.push_back(std::move(state));
-    // The first step runs now, inside the starting call.
-    ResumeRoutine(*raw);
-    return raw->id;
-}
-
-void World::ResumeRoutine(RoutineState& state) {
-    state.wait = RoutineState::Wait::None;
-    state.running = true;
-    state.current.resume();
-    state.running = false;
-    if (state.failed) {
-        auto owner = state.owner.lock();
-        ExceptionBoundary::Report(owner.get(), "routine", state.error);
-        state.error = nullptr;
-        state.done = true;
-    }
-    if (state.done || state.stopped) FinishRoutine(state);
-}
-
-void World::FinishRoutine(RoutineState& state) {
-    state.done = true;
-    if (state.running) return;  // its frame is freed once the running step has suspended
-    if (state.top) {
-        state.top.destroy();
-        state.top = {};
-    }
-    state.current = {};
-}
-
-void World::StopRoutine(Behaviour& owner, std::uint64_t id) {
-    for (auto& s : routines_)
-        if (s->id == id && s->owner.lock().get() == &owner && !s->done) {
-            s->stopped = true;
-            FinishRoutine(*s);
-        }
-}
-
-void World::StopRoutines(const Behaviour& owner) {
-    for (auto& s : routines_) {
-        auto o = s->owner.lock();
-        if (o.get() == &owner && !s->done) {
-            s->stopped = true;
-            FinishRoutine(*s);
-        }
-    }
-}
-
-std::size_t World::RunningRoutineCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(routines_.begin(), routines_.end(), [](auto& s) { return !s->done && !s->stopped; }));
-}
-
-void World::AddCall(Behaviour& owner, const std::string& name, double first, double interval, bool repeat,
-                    std::function<void()> call) {
-    Call c;
-    c.owner = std::static_pointer_cast<Behaviour>(owner.shared_from_this());
-    c.ownerKey = &owner;
-    c.name = name;
-    c.due = Time::PreciseTime() + first;
-    c.interval = interval;
-    c.repeat = repeat;
-    c.askedFrame = Time::frameCount;
-    c.call = std::move(call);
-    calls_.push_back(std::move(c));
-}
-
-void World::CancelCalls(const Behaviour& owner, const std::string& name) {
-    for (auto& c : calls_)
-        if (c.ownerKey == &owner && c.name == name) c.cancelled = true;
-}
-
-void World::CancelAllCalls(const Behaviour& owner) {
-    for (auto& c : calls_)
-        if (c.ownerKey == &owner) c.cancelled = true;
-}
-
-bool World::HasCall(const Behaviour& owner, const std::string& name) const {
-    return std::any_of(calls_.begin(), calls_.end(),
-                       [&](const Call& c) { return !c.cancelled && c.ownerKey == &owner && c.name == name; });
 }
 
 // ---- scenes -------------------------------------------------------------------------------

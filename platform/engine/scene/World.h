@@ -1,9 +1,7 @@
 #pragma once
-#include "engine/routine/Routine.h"
-#include "engine/routine/RoutineState.h"
+#include "engine/routine/Scheduler.h"
 #include "engine/scene/Scenes.h"
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,7 +26,6 @@ public:
     // Frame steps, called by the Application in order.
     void RunStarts();
     void RunUpdates();
-    void RunRoutinesAndCalls();
     // Returns true when a scene was loaded.
     bool ProcessDestroysAndLoads();
     void BroadcastPause(bool paused);
@@ -51,16 +48,9 @@ public:
     void BeginConstruction();
     void EndConstruction();
 
-    // Routines and timed calls.
-    std::uint64_t StartRoutine(Behaviour& owner, Routine routine);
-    void StopRoutine(Behaviour& owner, std::uint64_t id);
-    void StopRoutines(const Behaviour& owner);
-    void AddCall(Behaviour& owner, const std::string& name, double first, double interval, bool repeat,
-                 std::function<void()> call);
-    void CancelCalls(const Behaviour& owner, const std::string& name);
-    void CancelAllCalls(const Behaviour& owner);
-    bool HasCall(const Behaviour& owner, const std::string& name) const;
-    std::size_t RunningRoutineCount() const;
+    // Routines and timed calls; the Application runs their frame step.
+    Scheduler& scheduler() { return scheduler_; }
+    std::size_t RunningRoutineCount() const { return scheduler_.RunningRoutineCount(); }
 
     // Scenes.
     void RegisterScene(int index, const std::string& name, Scenes::Builder builder);
@@ -72,17 +62,6 @@ public:
     const std::vector<std::shared_ptr<GameObject>>& KeptRoots() const { return keptRoots_; }
 
 private:
-    struct Call {
-        std::weak_ptr<Behaviour> owner;
-        const Behaviour* ownerKey;
-        std::string name;
-        double due;
-        double interval;
-        bool repeat;
-        std::int64_t askedFrame;
-        std::function<void()> call;
-        bool cancelled = false;
-    };
     struct SceneEntry {
         std::string name;
         Scenes::Builder builder;
@@ -94,8 +73,6 @@ private:
     void DeactivateTree(GameObject& object);
     void DestroyTree(GameObject& object);
     void DestroyComponent(Component& component);
-    void ResumeRoutine(RoutineState& state);
-    void FinishRoutine(RoutineState& state);
     void CompactComponents();
     std::vector<std::shared_ptr<GameObject>>& RootListOf(GameObject& object);
 
@@ -111,9 +88,7 @@ private:
     int constructionDepth_ = 0;
     bool componentsDirty_ = false;
 
-    std::vector<std::unique_ptr<RoutineState>> routines_;
-    std::uint64_t nextRoutineId_ = 1;
-    std::vector<Call> calls_;
+    Scheduler scheduler_;
 
     std::map<int, SceneEntry> scenes_;
     int activeScene_ = -1;

@@ -2,6 +2,7 @@
 
 #include "engine/text/Font.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/text/LineBreaker.h"
 #include "engine/ui/UiPainter.h"
 #include "engine/text/Utf8.h"
 
@@ -11,7 +12,6 @@
 namespace {
 int Column(Text::Alignment a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
 int Row(Text::Alignment a) { return static_cast<int>(a) / 3; }     // 0 upper, 1 middle, 2 lower
-bool IsBlank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u00A0'; }
 }  // namespace
 
 Text::Text() {
@@ -70,58 +70,19 @@ void Text::Layout(const LayoutKey& key) {
     const float unit = key.fontSize / static_cast<float>(key.pixelSize);
     const float maxWidth = (key.rectMax.x - key.rectMin.x) / unit;
 
-    // Pass 1: each character's pen x (pixels) within its line, breaking lines as needed.
-    std::vector<int> penX(n, 0);
-    struct Line {
-        std::size_t first = 0;
-        int width = 0;
-    };
-    std::vector<Line> lines{{0, 0}};
-    int x = 0;
-    char32_t previous = 0;
-    std::size_t lineStart = 0;
-    std::ptrdiff_t lastBlank = -1;
-    int widthBeforeBlank = 0;
-    auto newLine = [&](std::size_t first) {
-        lines.push_back({first, 0});
-        lineStart = first;
-        x = 0;
-        previous = 0;
-        lastBlank = -1;
-    };
-    for (std::size_t i = 0; i < n; ++i) {
-        char32_t c = codes[i];
-        characters_[i].line = static_cast<int>(lines.size() - 1);
-        if (c == U'\n') {
-            penX[i] = x;
-            newLine(i + 1);
-            continue;
-        }
-        const Font::Glyph& glyph = font->GetGlyph(c);
-        int at = x + (previous ? font->Kerning(previous, c) : 0);
-        if (key.wrap && maxWidth > 0 && !IsBlank(c) && at + glyph.advance > maxWidth && i > lineStart) {
-            // Break after the last blank of the line, else (one long word) before this character.
-            bool atBlank = lastBlank >= static_cast<std::ptrdiff_t>(lineStart);
-            std::size_t breakAt = atBlank ? static_cast<std::size_t>(lastBlank) + 1 : i;
-            if (atBlank) lines.back().width = widthBeforeBlank;
-            newLine(breakAt);
-            i = breakAt - 1;
-            continue;
-        }
-        penX[i] = at;
-        x = at + glyph.advance;
-        previous = c;
-        if (IsBlank(c)) {
-            widthBeforeBlank = lines.back().width;
-            lastBlank = static_cast<std::ptrdiff_t>(i);
-        } else {
-            lines.back().width = x;
-        }
-    }
+    const LineBreaker::Metrics metrics{
+        [font](char32_t c) { return font->GetGlyph(c).advance; },
+        [font](char32_t previous, char32_t next) { return font->Kerning(previous, next); }};
+    const LineBreaker::Result broken = LineBreaker::Break(codes, metrics, maxWidth, key.wrap);
+    for (std::size_t i = 0; i < n; ++i) characters_[i].line = broken.line[i];
+    PlaceQuads(key, *font, unit, codes, broken);
+}
 
-    // Pass 2: place the lines in the rect and give every character its quad.
-    const int lineHeight = static_cast<int>(std::lround(font->lineSkip() * key.lineSpacing));
-    const int blockHeight = font->ascent() - font->descent() + static_cast<int>(lines.size() - 1) * lineHeight;
+void Text::PlaceQuads(const LayoutKey& key, Font& font, float unit, const std::u32string& codes,
+                      const LineBreaker::Result& broken) {
+    const auto& lines = broken.lines;
+    const int lineHeight = static_cast<int>(std::lround(font.lineSkip() * key.lineSpacing));
+    const int blockHeight = font.ascent() - font.descent() + static_cast<int>(lines.size() - 1) * lineHeight;
     float top = key.rectMax.y;
     if (Row(key.alignment) == 1) top = (key.rectMin.y + key.rectMax.y) * 0.5f + blockHeight * unit * 0.5f;
     if (Row(key.alignment) == 2) top = key.rectMin.y + blockHeight * unit;
@@ -129,18 +90,18 @@ void Text::Layout(const LayoutKey& key) {
     for (auto& line : lines) widest = std::max(widest, line.width);
     preferredSize_ = {widest * unit, blockHeight * unit};
 
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < codes.size(); ++i) {
         CharacterInfo& info = characters_[i];
-        const Line& line = lines[static_cast<std::size_t>(info.line)];
+        const LineBreaker::Line& line = lines[static_cast<std::size_t>(info.line)];
         float left = key.rectMin.x;
         if (Column(key.alignment) == 1) left = (key.rectMin.x + key.rectMax.x) * 0.5f - line.width * unit * 0.5f;
         if (Column(key.alignment) == 2) left = key.rectMax.x - line.width * unit;
-        float baseline = top - (font->ascent() + info.line * lineHeight) * unit;
-        float penLeft = left + penX[i] * unit;
+        float baseline = top - (font.ascent() + info.line * lineHeight) * unit;
+        float penLeft = left + broken.penX[i] * unit;
         glm::vec3* v = &mesh_.vertices[i * 4];
         glm::vec2* uv = &mesh_.atlasPixels[i * 4];
-        const Font::Glyph* glyph = codes[i] == U'\n' ? nullptr : &font->GetGlyph(codes[i]);
-        if (glyph && glyph->atlas.w > 0 && !IsBlank(codes[i])) {
+        const Font::Glyph* glyph = codes[i] == U'\n' ? nullptr : &font.GetGlyph(codes[i]);
+        if (glyph && glyph->atlas.w > 0 && !LineBreaker::IsBlank(codes[i])) {
             float x0 = penLeft + glyph->offsetX * unit, x1 = x0 + glyph->atlas.w * unit;
             float y1 = baseline - glyph->offsetY * unit, y0 = y1 - glyph->atlas.h * unit;
             v[0] = {x0, y0, 0}, v[1] = {x0, y1, 0}, v[2] = {x1, y1, 0}, v[3] = {x1, y0, 0};
@@ -151,7 +112,7 @@ void Text::Layout(const LayoutKey& key) {
         } else {
             // A blank keeps a box over its advance, from the descent to the ascent.
             float x0 = penLeft, x1 = penLeft + (glyph ? glyph->advance : 0) * unit;
-            float y0 = baseline + font->descent() * unit, y1 = baseline + font->ascent() * unit;
+            float y0 = baseline + font.descent() * unit, y1 = baseline + font.ascent() * unit;
             v[0] = {x0, y0, 0}, v[1] = {x0, y1, 0}, v[2] = {x1, y1, 0}, v[3] = {x1, y0, 0};
         }
     }

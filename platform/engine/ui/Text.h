@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/base/Color.h"
+#include "engine/text/LineBreaker.h"
 #include "engine/ui/Graphic.h"
 
 #include <glm/glm.hpp>
@@ -82,6 +83,9 @@ private:
     };
     LayoutKey CurrentKey() const;
     void Layout(const LayoutKey& key);
+    // Gives every character its quad once the lines are known; unit is local units per pixel.
+    void PlaceQuads(const LayoutKey& key, Font& font, float unit, const std::u32string& codes,
+                    const LineBreaker::Result& broken);
 
     std::string text_;
     std::string font_;
