@@ -1,6 +1,7 @@
 #include "GeneralScripts/GameSceneManager.h"
 
 #include "Core/CurrentGameState.h"
+#include "StateNameController.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
@@ -25,6 +26,26 @@ void DestroyChildren(GameObject& parent, const char* withTag) {
     }
 }
 }  // namespace
+
+void GameSceneManager::openPanel(GameObject* panel) {
+    if (panel) panel->SetActive(true);
+}
+
+void GameSceneManager::closeGameObjectNonStatic(GameObject* panel) { closePanel(panel); }
+
+void GameSceneManager::closePanel(GameObject* panel) {
+    if (panel) panel->SetActive(false);
+}
+
+void GameSceneManager::changeScene(int targetScene) { Scenes::Load(targetScene); }
+
+void GameSceneManager::restartGame(GameObject* gameOverPanel) {
+    StateNameController::disableFishing = false;
+    StateNameController::endGameButtonTriggered = false;
+    StateNameController::gameStarted = true;
+    StateNameController::x2ActualUserMoney = 0.0f;
+    ManageRestart(gameOverPanel);
+}
 
 void GameSceneManager::ManageRestart(GameObject* gameOverPanel) {
     if (GameObject* waves = SearchInactiveGameObject("BoatWaves")) waves->SetActive(true);

@@ -1,19 +1,49 @@
 #pragma once
+#include "DAL/Repositories/CurrentEquipmentRepository.h"
+#include "DAL/Repositories/HookRepository.h"
+#include "DAL/Repositories/ShipRepository.h"
+#include "DAL/Repositories/StatisticsRepository.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
 
-// Connects the saved progress with the main scene and moves the player between the menu and a dive.
+#include <string>
+
+// Connects the saved progress with the main scene: on its first frame it copies the saved
+// equipment and money into the global flags and dresses the scene with them, every frame it keeps
+// the dive's counters, and it moves the player between the menu and a dive.
 class MainMenuManager : public Behaviour {
 public:
     // Scene settings.
     Ref<Text> moneyText;
+    Ref<Text> FishesCount;
+    Ref<GameObject> Hook;
+    Ref<GameObject> Boat;
+    Ref<GameObject> Thoughts;
     Ref<GameObject> DepthCount;
     Ref<GameObject> StatisticsPanel;
+    const std::string BoatBaseImagePath = "Images/Boats/";
+    const std::string HookBaseImagePath = "Images/HookImages/";
 
+    // Taken on the first frame.
+    Assets::Scripts::DAL::Repositories::StatisticsRepository* _statisticsRepository = nullptr;
+    Assets::Scripts::DAL::Repositories::CurrentEquipmentRepository* _currentEquipmentRepository = nullptr;
+    Assets::Scripts::DAL::Repositories::HookRepository* _hookRepository = nullptr;
+    Assets::Scripts::DAL::Repositories::ShipRepository* _shipRepository = nullptr;
+
+    // Reads the save: the database's start-up check has run before the scene was built.
+    void Start() override;
+    void Update() override;
+
+    // Bound to the menu's Play button.
+    void StartGame(GameObject* mainMenuPanel);
     // Back from a dive's result panel: clean-up, the menu shown, the money read again from the save.
     void ReturnToMainMenu(GameObject* mainMenuPanel);
+    // After the doubled-money reward, which has just read the money again.
+    static void ReturnToMainMenuWithOutGivingMoney(GameObject* mainMenuPanel, Text* moneyText);
+    // The saved ship's picture, place and clip.
+    void LoadPlayerBoat();
 
     // Money as the menus show it: "{0} $".
     static std::string MoneyText(float money);

@@ -17,6 +17,7 @@
 #include "Core/Player/HookController.h"
 #include "Core/Effects/EffectDisplayManager.h"
 #include "Core/Traps/TrapController.h"
+#include "GeneralScripts/GameSceneManager.h"
 #include "MenuScripts/MainMenuManager.h"
 #include "Scenes/MainSceneUi.h"
 #include "Scenes/MaskInteractionFollower.h"
@@ -59,6 +60,7 @@ struct World {
     GameObject* rodTip = nullptr;
     GameObject* hook = nullptr;
     GameObject* waves = nullptr;
+    GameObject* thoughts = nullptr;
     SpriteRenderer* sea = nullptr;
     SpriteRenderer* seaCopy = nullptr;
     SpriteMask* visionMask = nullptr;
@@ -159,6 +161,12 @@ void BuildBoat(World& world) {
     ObjectTemplates::AddDefaultAnimator(boat);
     boat.AddComponent<BoatAnimationLoader>().animationClipAddress = "FirstBoat";
 
+    // The angler's thought above the boat; its pictures come and go with the decoration.
+    GameObject& thoughts = GameObject::Create("ThoughtManager");
+    AddSprite(thoughts, "Images/Decoration/ThoughtFish", MainScene::kThoughtsOrder);
+    thoughts.transform().SetPosition({MainScene::kThoughtsX, MainScene::kThoughtsY, 0.0f});
+    world.thoughts = &thoughts;
+
     GameObject& waves = GameObject::Create("BoatWaves");
     AddSprite(waves, "Images/Scene/BoatWaves", MainScene::kWavesOrder);
     Span(waves, kSeaWidth, 1.4f);
@@ -184,6 +192,34 @@ void BuildHook(World& world) {
     controller.mainCamera = world.camera->GetComponent<Camera>();
 }
 
+// The main menu's component sits on "EventSystem", where the dive looks it up; the scene helpers'
+// on their own object. The menu's and the result panel's buttons call them.
+void BuildMenu(World& world) {
+    auto& menu = GameObject::Create("EventSystem").AddComponent<MainMenuManager>();
+    menu.moneyText = world.ui.userMoney;
+    menu.FishesCount = world.ui.fishesCount;
+    menu.Hook = world.hook;
+    menu.Boat = world.boat;
+    menu.Thoughts = world.thoughts;
+    menu.DepthCount = world.ui.depthCount;
+    menu.StatisticsPanel = world.ui.statisticsPanel;
+    auto& scenes = GameObject::Create("GameSceneManager").AddComponent<GameSceneManager>();
+
+    Ref<MainMenuManager> menuRef(&menu);
+    Ref<GameSceneManager> scenesRef(&scenes);
+    Ref<GameObject> menuPanel(world.ui.mainMenuPanel);
+    Ref<GameObject> resultPanel(world.ui.gameOverPanel);
+    world.ui.playButton->onClick.AddListener([menuRef, menuPanel] {
+        if (menuRef) menuRef->StartGame(menuPanel.Get());
+    });
+    world.ui.playAgainButton->onClick.AddListener([scenesRef, resultPanel] {
+        if (scenesRef) scenesRef->restartGame(resultPanel.Get());
+    });
+    world.ui.menuButton->onClick.AddListener([menuRef, menuPanel] {
+        if (menuRef) menuRef->ReturnToMainMenu(menuPanel.Get());
+    });
+}
+
 void BuildContacts(World& world) {
     GameObject& hook = *world.hook;
     auto& traps = hook.AddComponent<TrapController>();
@@ -197,13 +233,13 @@ void BuildContacts(World& world) {
     contacts.gameOverPanel = world.ui.gameOverPanel;
     contacts.statisticsPanel = world.ui.statisticsPanel;
     contacts.boatWaves = world.waves;
-    contacts.thougthsManager = Scenes::Find("ThoughtManager");
+    contacts.thougthsManager = world.thoughts;
     contacts.boatManager = world.boat;
     contacts.coinText = world.ui.coinText;
     contacts.ObjectOnGameOverPanel = MainSceneUi::ResultRow();
     contacts.treasureInfoPrefabPanel = MainSceneUi::TreasurePanel();
     contacts.canvasParent = world.ui.treasurePanels;
-    contacts.MainMenuPanel = Scenes::Find("MainMenuPanel");
+    contacts.MainMenuPanel = world.ui.mainMenuPanel;
     contacts.EndGamePanel = world.ui.endGamePanel;
     contacts.BubbleSound = AudioClip::Load("Audio/Effects/CatchBubble");
     contacts.BrokenToolSound = AudioClip::Load("Audio/Effects/TrapBroken");
@@ -291,8 +327,7 @@ void MainScene::Build() {
     BuildFinalTreasure();
     BuildLine(world);
     world.ui = MainSceneUi::Build();
-    // The main menu's component; the dive looks it up by this name.
-    GameObject::Create("EventSystem").AddComponent<MainMenuManager>();
+    BuildMenu(world);
     BuildContacts(world);
     BuildEffectIcons(world);
 }

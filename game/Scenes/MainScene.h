@@ -36,6 +36,9 @@ public:
     static constexpr float kBoatScale = 1.1f;
     // Where the angler of the first boat holds the rod, in the picture's own metres from its centre.
     static constexpr glm::vec2 kFirstBoatHands{0.04f, -0.18f};
+    // The thought bubble above the angler's head.
+    static constexpr float kThoughtsX = -1.1f;
+    static constexpr float kThoughtsY = 2.3f;
     // The effect icons, one metre apart down the left edge.
     static constexpr float kEffectIconSize = 0.9f;
     // Layer of everything the factory makes; such objects never touch one another.
@@ -57,6 +60,7 @@ public:
     static constexpr int kHookOrder = 1;
     static constexpr int kBoatOrder = 1;
     static constexpr int kRodOrder = 2;
+    static constexpr int kThoughtsOrder = 2;
     static constexpr int kWavesOrder = 3;
     static constexpr int kEffectIconOrder = 50;
 };

@@ -10,14 +10,58 @@
 namespace {
 using Align = Text::Alignment;
 
-// Shown during a dive: the button that ends it, in the top-right corner where a thumb finds it and
-// clear of the effect icons down the left edge.
+// The game's title, the money and the one thing to do first: Play, big enough for a thumb, low on
+// the screen where the thumb rests, clear of the boat and the rod.
+GameObject& BuildMainMenuPanel(GameObject& canvas, MainSceneUi::Parts& parts) {
+    UiRect& panel = UiBuilder::Fill(canvas, "MainMenuPanel");
+    UiRect& title = UiBuilder::Rect(panel.gameObject(), "Title", {0.5f, 1.0f}, {0.0f, -105.0f}, {600.0f, 145.0f});
+    UiBuilder::Skin(title.gameObject(), "TitleBanner").raycastTarget = false;
+    UiRect& titleText = UiBuilder::Fill(title.gameObject(), "Text", {40.0f, 30.0f, 40.0f, 24.0f});
+    UiBuilder::LocalizedLabel(titleText.gameObject(), "UI", "GameTitle", 46.0f, Align::MiddleCenter, Color::white)
+        .SetWrap(false);
+
+    UiRect& money = UiBuilder::Rect(panel.gameObject(), "Money", {0.5f, 0.0f}, {0.0f, 470.0f}, {320.0f, 96.0f});
+    UiBuilder::Skin(money.gameObject(), "PanelDark", glm::vec4(36.0f)).raycastTarget = false;
+    UiRect& coin = UiBuilder::Rect(money.gameObject(), "Coin", {0.0f, 0.5f}, {56.0f, 0.0f}, {64.0f, 64.0f});
+    UiBuilder::Skin(coin.gameObject(), "Coin").raycastTarget = false;
+    UiRect& amount = UiBuilder::Fill(money.gameObject(), "userMoney", {100.0f, 0.0f, 24.0f, 0.0f});
+    parts.userMoney = &UiBuilder::Label(amount.gameObject(), "0 $", 44.0f, Align::MiddleLeft, Color::white);
+    parts.userMoney->SetWrap(false);
+
+    parts.playButton = &UiBuilder::TextButton(panel.gameObject(), "PlayButton", {0.5f, 0.0f}, {0.0f, 260.0f},
+                                              {400.0f, 150.0f}, "ButtonGreen", "MenuPlay", nullptr);
+    parts.playButton->gameObject().transform().Find("Caption")->gameObject().GetComponent<Text>()->SetFontSize(60.0f);
+    return panel.gameObject();
+}
+
+// A counter of the dive: an icon and a large number on a dark plate, readable at a glance.
+Text& Counter(GameObject& parent, const std::string& name, glm::vec2 offset, const std::string& icon) {
+    UiRect& plate = UiBuilder::Rect(parent, name, {0.5f, 1.0f}, offset, {230.0f, 90.0f});
+    UiBuilder::Skin(plate.gameObject(), "PanelDark", glm::vec4(36.0f)).raycastTarget = false;
+    UiRect& picture = UiBuilder::Rect(plate.gameObject(), "Icon", {0.0f, 0.5f}, {48.0f, 0.0f}, {60.0f, 60.0f});
+    UiBuilder::Skin(picture.gameObject(), icon).raycastTarget = false;
+    UiRect& value = UiBuilder::Fill(plate.gameObject(), "Value", {88.0f, 0.0f, 14.0f, 0.0f});
+    Text& text = UiBuilder::Label(value.gameObject(), "0", 46.0f, Align::MiddleLeft, Color::white);
+    text.SetWrap(false);
+    return text;
+}
+
+// Shown during a dive: the catch against the hook's capacity, the depth, and the button that ends
+// the dive, along the top and clear of the effect icons down the left edge.
 GameObject& BuildStatisticsPanel(GameObject& canvas, MainSceneUi::Parts& parts) {
     UiRect& panel = UiBuilder::Fill(canvas, "StatisticsPanel");
-    Button& end = UiBuilder::TextButton(panel.gameObject(), "EndGameButton", {1.0f, 1.0f}, {-130.0f, -70.0f},
-                                        {220.0f, 96.0f}, "ButtonRed", "DiveEnd", nullptr);
+    parts.fishesCount = &Counter(panel.gameObject(), "FishesCount", {-110.0f, -64.0f}, "IconFish");
+    Button& end = UiBuilder::TextButton(panel.gameObject(), "EndGameButton", {1.0f, 1.0f}, {-110.0f, -64.0f},
+                                        {190.0f, 90.0f}, "ButtonRed", "DiveEnd", nullptr);
+    end.gameObject().transform().Find("Caption")->gameObject().GetComponent<Text>()->SetFontSize(30.0f);
     parts.endButton = &end.gameObject();
     panel.gameObject().SetActive(false);
+
+    // Its own object: the menu shows and hides it apart from the panel.
+    UiRect& depth = UiBuilder::Fill(canvas, "DepthCount");
+    Counter(depth.gameObject(), "Depth", {130.0f, -64.0f}, "IconDepth").SetText("0m");
+    parts.depthCount = &depth.gameObject();
+    depth.gameObject().SetActive(false);
     return panel.gameObject();
 }
 
@@ -31,7 +75,7 @@ GameObject& BuildGameOverPanel(GameObject& canvas, MainSceneUi::Parts& parts) {
     UiBuilder::LocalizedLabel(title.gameObject(), "UI", "ResultTitle", 46.0f).SetWrap(false);
 
     // The catch, one row per kind, scrolled when it is longer than the panel.
-    UiRect& view = UiBuilder::Rect(panel.gameObject(), "List", {0.5f, 0.5f}, {0.0f, 10.0f}, {560.0f, 600.0f});
+    UiRect& view = UiBuilder::Rect(panel.gameObject(), "List", {0.5f, 0.5f}, {0.0f, 60.0f}, {560.0f, 540.0f});
     view.gameObject().AddComponent<Image>().color = Color{0.12f, 0.31f, 0.48f, 0.08f};
     view.gameObject().AddComponent<RectMask>();
     auto& scroll = view.gameObject().AddComponent<ScrollView>();
@@ -45,10 +89,15 @@ GameObject& BuildGameOverPanel(GameObject& canvas, MainSceneUi::Parts& parts) {
     rows.fitContentHeight = true;
     scroll.SetContent(Ref<UiRect>(&content));
 
-    UiRect& total = UiBuilder::Rect(panel.gameObject(), "CoinText", {0.5f, 0.0f}, {0.0f, 120.0f}, {560.0f, 80.0f});
+    UiRect& total = UiBuilder::Rect(panel.gameObject(), "CoinText", {0.5f, 0.0f}, {0.0f, 200.0f}, {560.0f, 80.0f});
     parts.coinText = &UiBuilder::Label(total.gameObject(), "Total: 0", 48.0f);
     parts.coinText->SetWrap(false);
 
+    parts.playAgainButton = &UiBuilder::TextButton(panel.gameObject(), "PlayAgainButton", {0.5f, 0.0f},
+                                                   {-140.0f, 90.0f}, {260.0f, 110.0f}, "ButtonGreen",
+                                                   "ResultPlayAgain", nullptr);
+    parts.menuButton = &UiBuilder::TextButton(panel.gameObject(), "MenuButton", {0.5f, 0.0f}, {140.0f, 90.0f},
+                                              {260.0f, 110.0f}, "ButtonBlue", "ResultMenu", nullptr);
     shade.gameObject().SetActive(false);
     return shade.gameObject();
 }
@@ -77,6 +126,7 @@ MainSceneUi::Parts MainSceneUi::Build() {
     GameObject& canvas = GameObject::Create("Canvas");
     canvas.AddComponent<UiRoot>();
     parts.canvas = &canvas;
+    parts.mainMenuPanel = &BuildMainMenuPanel(canvas, parts);
     parts.statisticsPanel = &BuildStatisticsPanel(canvas, parts);
     parts.treasurePanels = &UiBuilder::Fill(canvas, "TreasurePanels").gameObject();
     parts.gameOverPanel = &BuildGameOverPanel(canvas, parts);

@@ -2,14 +2,22 @@
 #include "engine/scene/Instantiate.h"
 
 class GameObject;
+class Button;
 class Text;
 
-// The main scene's canvas: what the dive shows over the sea (the end button, the treasure
-// panels), the result panel and the end-of-game panel.
+// The main scene's canvas: the menu, what the dive shows over the sea (its counters, the end
+// button, the treasure panels), the result panel and the end-of-game panel.
 class MainSceneUi {
 public:
     struct Parts {
         GameObject* canvas = nullptr;
+        GameObject* mainMenuPanel = nullptr;
+        Text* userMoney = nullptr;
+        Button* playButton = nullptr;
+        Text* fishesCount = nullptr;
+        GameObject* depthCount = nullptr;
+        Button* playAgainButton = nullptr;
+        Button* menuButton = nullptr;
         GameObject* statisticsPanel = nullptr;
         GameObject* endButton = nullptr;
         GameObject* treasurePanels = nullptr;
