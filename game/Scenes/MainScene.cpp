@@ -21,6 +21,7 @@
 #include "MenuScripts/MainMenuManager.h"
 #include "Scenes/MainSceneUi.h"
 #include "Scenes/MaskInteractionFollower.h"
+#include "Scenes/RodRig.h"
 #include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
@@ -143,19 +144,18 @@ void BuildBoat(World& world) {
     world.boat = &boat;
 
     // A long rod from the angler's hands up over the water, so the hook at rest hangs in the air
-    // below its tip, where every haul-up leaves it.
-    const glm::vec2 hand = MainScene::kFirstBoatHands;
+    // below its tip, where every haul-up leaves it. Other boats' anglers hold it the same way.
+    const glm::vec2 hands = RodRig::HandsOn("FirstBoat");
     const glm::vec2 tip = (glm::vec2(MainScene::kRodTipX, MainScene::kRodTipY) - glm::vec2(0.0f, MainScene::kBoatY)) /
                           MainScene::kBoatScale;
-    const glm::vec2 along = tip - hand;
     GameObject& rod = boat.AddChild("Rod");
-    auto& rodSprite = AddSprite(rod, "Images/Scene/Rod", MainScene::kRodOrder);
-    const float spriteLength = rodSprite.sprite ? rodSprite.sprite->bounds().size.x : 3.4f;
-    rod.transform().SetLocalPosition({(hand + tip) / 2.0f, 0.0f});
-    rod.transform().SetLocalEulerAngles({0.0f, 0.0f, glm::degrees(std::atan2(along.y, along.x))});
-    rod.transform().SetLocalScale({glm::length(along) / spriteLength, 1.0f, 1.0f});
+    AddSprite(rod, "Images/Scene/Rod", MainScene::kRodOrder);
     GameObject& tipObject = boat.AddChild("RodTip");
-    tipObject.transform().SetLocalPosition({tip, 0.0f});
+    auto& rig = boat.AddComponent<RodRig>();
+    rig.rod = &rod;
+    rig.tip = &tipObject;
+    rig.reach = tip - hands;
+    rig.Place();
     world.rodTip = &tipObject;
     // Rocks with its template clip until the menu loads the chosen ship's own.
     ObjectTemplates::AddDefaultAnimator(boat);

@@ -34,8 +34,6 @@ public:
     // The boat floats with its hull in the waves.
     static constexpr float kBoatY = 0.62f;
     static constexpr float kBoatScale = 1.1f;
-    // Where the angler of the first boat holds the rod, in the picture's own metres from its centre.
-    static constexpr glm::vec2 kFirstBoatHands{0.04f, -0.18f};
     // The thought bubble above the angler's head.
     static constexpr float kThoughtsX = -1.1f;
     static constexpr float kThoughtsY = 2.3f;

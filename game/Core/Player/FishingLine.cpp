@@ -14,13 +14,21 @@ FishingLine::Span FishingLine::Between(const glm::vec2& top, const glm::vec2& bo
     return {(top + bottom) * 0.5f, length, angle};
 }
 
+glm::vec2 FishingLine::HookEye() const {
+    auto* renderer = hook ? hook->GetComponent<SpriteRenderer>() : nullptr;
+    if (!renderer || !renderer->sprite) return {0.0f, hookEyeHeight};
+    const Bounds b = renderer->sprite->bounds();
+    return {b.center.x, b.center.y + b.size.y * 0.5f - hookEyeInset};
+}
+
 void FishingLine::Update() {
     if (!rodTip || !hook) return;
     auto* renderer = gameObject().GetComponent<SpriteRenderer>();
     if (!renderer || !renderer->sprite) return;
     const glm::vec3 tip = rodTip->transform().position();
     const Transform& hookTransform = hook->transform();
-    const glm::vec3 eye = hookTransform.TransformPoint({0.0f, hookEyeHeight, 0.0f});
+    const glm::vec2 tie = HookEye();
+    const glm::vec3 eye = hookTransform.TransformPoint({tie.x, tie.y, 0.0f});
     const Span span = Between({tip.x, tip.y}, {eye.x, eye.y});
     const Bounds b = renderer->sprite->bounds();
     const glm::vec3 spriteSize = b.size;

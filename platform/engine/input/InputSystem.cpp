@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 
 #include <SDL.h>
+#include <algorithm>
 
 namespace {
 KeyCode KeyOf(SDL_Scancode code) {
@@ -31,6 +32,11 @@ int ButtonOf(Uint8 sdlButton) {
         case SDL_BUTTON_MIDDLE: return 2;
         default: return -1;
     }
+}
+// A logical mouse position (y down) over a letterbox bar lands at the nearest edge of the game's
+// area, as a touch does, so the pointer never steers anything off screen.
+glm::vec2 OnScreen(float x, float y, float w, float h) {
+    return {std::clamp(x, 0.0f, w), h - std::clamp(y, 0.0f, h)};
 }
 }  // namespace
 
@@ -62,13 +68,13 @@ std::optional<InputEvent> InputSystem::Translate(const SDL_Event& event, int wid
             if (button < 0) return std::nullopt;
             out.kind = event.type == SDL_MOUSEBUTTONDOWN ? Kind::MouseDown : Kind::MouseUp;
             out.id = button;
-            out.position = {static_cast<float>(event.button.x), h - static_cast<float>(event.button.y)};
+            out.position = OnScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y), w, h);
             return out;
         }
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
             out.kind = Kind::MouseMove;
-            out.position = {static_cast<float>(event.motion.x), h - static_cast<float>(event.motion.y)};
+            out.position = OnScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), w, h);
             return out;
         case SDL_KEYDOWN:
         case SDL_KEYUP:

@@ -160,15 +160,16 @@ std::unique_ptr<Canvas> BoatWaves(double phase) {
   return c;
 }
 
+// A strip to stretch between the rod and the hook: a bright core fading to clear at both sides,
+// so the stretched, turned strip stays smooth at any slant.
 std::unique_ptr<Canvas> Line() {
-  auto c = std::make_unique<Canvas>(8, 128);
-  cairo_rectangle(c->cr(), 3, 0, 2, 128);
-  Draw::SetColor(c->cr(), Color::Hex(0xf4f8fa, 0.9));
-  cairo_fill(c->cr());
-  cairo_rectangle(c->cr(), 2, 0, 1, 128);
-  cairo_rectangle(c->cr(), 5, 0, 1, 128);
-  Draw::SetColor(c->cr(), Color::Hex(0x9aa8b0, 0.5));
-  cairo_fill(c->cr());
+  auto c = std::make_unique<Canvas>(16, 64);
+  const double alpha[16] = {0, 0, 0.08, 0.3, 0.7, 0.95, 1, 1, 1, 1, 0.95, 0.7, 0.3, 0.08, 0, 0};
+  for (int x = 0; x < 16; ++x) {
+    cairo_rectangle(c->cr(), x, 0, 1, 64);
+    Draw::SetColor(c->cr(), Color::Hex(0xf4f8fa, alpha[x]));
+    cairo_fill(c->cr());
+  }
   return c;
 }
 

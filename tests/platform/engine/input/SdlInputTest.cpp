@@ -148,3 +148,37 @@ TEST(InputWindowTest, FingersInALetterboxedWindowAreInLogicalPixels) {
         EXPECT_NEAR(Input::GetTouch(i).position.y, cases[i].expected.y, 2);
     }
 }
+
+// The mouse over a bar lands at the view's nearest edge too, so a drag there never carries the
+// hook off screen.
+TEST(InputWindowTest, TheMouseOverALetterboxBarLandsAtTheNearestEdge) {
+    Application::Config config;
+    config.window = true;
+    config.windowWidth = 360;  // the 720 x 1280 view scaled to 225 x 400, from x 67.5
+    config.windowHeight = 400;
+    Application app(config);
+    app.AddSystem<InputSystem>();
+    struct Case {
+        int x, y;  // window pixels
+        glm::vec2 expected;
+    };
+    const Case cases[] = {
+        {10, 200, {0, 640}},     // left bar
+        {350, 100, {720, 960}},  // right bar
+        {180, 200, {360, 640}},  // in the view
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        SDL_Event e = Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, c.x, c.y);
+        e.button.windowID = SDL_GetWindowID(app.Window());
+        e.button.state = SDL_PRESSED;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        app.RunFrames(1, 1.0f / 60);
+        EXPECT_NEAR(Input::mousePosition().x, c.expected.x, 2);
+        EXPECT_NEAR(Input::mousePosition().y, c.expected.y, 2);
+        SDL_Event up = Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, c.x, c.y);
+        up.button.windowID = e.button.windowID;
+        ASSERT_EQ(SDL_PushEvent(&up), 1);
+        app.RunFrames(1, 1.0f / 60);
+    }
+}
