@@ -25,18 +25,7 @@ using Assets::Scripts::DAL::Repositories::TreasureRepository;
 namespace {
 class CollitionControllerTest : public MainSceneFixture {
 protected:
-    GameObject* Panel(const std::string& name) const { return GameSceneManagerSearch(name); }
-    static GameObject* GameSceneManagerSearch(const std::string& name) {
-        for (GameObject* root : Scenes::Roots())
-            if (Transform* found = Search(root->transform(), name)) return &found->gameObject();
-        return nullptr;
-    }
-    static Transform* Search(Transform& t, const std::string& name) {
-        if (t.gameObject().name() == name) return &t;
-        for (int i = 0; i < t.childCount(); ++i)
-            if (Transform* found = Search(*t.GetChild(i), name)) return found;
-        return nullptr;
-    }
+    static GameObject* Panel(const std::string& name) { return Named(name); }
     // The texts of the result rows, in order.
     std::vector<std::string> Rows() const {
         std::vector<std::string> texts;

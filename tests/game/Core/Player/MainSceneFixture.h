@@ -38,13 +38,26 @@ protected:
         GameSystems::Install(*app);
         input = std::make_unique<ScriptedInput>(*app->GetSystem<InputSystem>());
         StartDatabase();
+        PrepareSave();
         SceneRegistry::RegisterAll();
+        LoadScene();
+    }
+    // Changes to the new save before the scene's first frame reads it.
+    virtual void PrepareSave() {}
+    // The scene (again), as a scene load builds it, and its first frame.
+    void LoadScene() {
         Scenes::LoadNow(SceneRegistry::kMainScene);
         hook = Scenes::Find("Hook");
         ASSERT_NE(hook, nullptr);
         contacts = hook->GetComponent<CollitionController>();
         ASSERT_NE(contacts, nullptr);
         Step();  // first frames: the hook controller has read the dive's limits
+    }
+    // Any scene object by name, hidden ones too.
+    static GameObject* Named(const std::string& name) {
+        for (GameObject* root : Scenes::Roots())
+            if (Transform* found = Search(root->transform(), name)) return &found->gameObject();
+        return nullptr;
     }
     void TearDown() override {
         input.reset();
@@ -110,6 +123,12 @@ protected:
         trap.trapInformation->EffectId = effectId;
         PlayClip(trap, "");
         return trap;
+    }
+    static Transform* Search(Transform& t, const std::string& name) {
+        if (t.gameObject().name() == name) return &t;
+        for (int i = 0; i < t.childCount(); ++i)
+            if (Transform* found = Search(*t.GetChild(i), name)) return found;
+        return nullptr;
     }
     // The contact as physics reports it.
     void Touch(Component& object) { contacts->OnTriggerEnter(*object.gameObject().GetComponent<BoxCollider>()); }
