@@ -7,6 +7,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/base/NumberFormat.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 
 #include <cmath>
 #include <limits>
@@ -73,4 +74,61 @@ TEST_F(CatchTest, ADiveCatchesUntilTheHookIsFullAndTheResultIsPaidSavedAndListed
     int counted = 0;
     for (auto& row : FishRepository::Instance().GetFishCaught()) counted += row->FishCount;
     EXPECT_EQ(counted, 3);
+}
+
+namespace {
+class RoundTest : public CatchTest {
+protected:
+    // A tap on the middle of a button, as a finger gives it.
+    void Tap(const std::string& button) {
+        GameObject* object = Scenes::Find(button);
+        ASSERT_NE(object, nullptr) << button;
+        const UiArea area = object->GetComponent<UiRect>()->canvasArea();
+        const glm::vec2 at = (area.min + area.max) * 0.5f;
+        input->TouchDown(7, at);
+        Step();
+        input->TouchUp(7, at);
+        Step();
+    }
+    // Holds in the water and steers to the creatures until the dive ends, then waits for the panel.
+    void DiveUntilTheResult() {
+        input->TouchDown(1, {360.0f, 900.0f});
+        Step();
+        for (int frames = 0; StateNameController::gameStarted && frames < 30 * 120; ++frames) {
+            Chase();
+            Step();
+        }
+        input->TouchUp(1, {360.0f, 900.0f});
+        for (int frames = 0; !PanelShown() && frames < 30 * 5; ++frames) Step();
+    }
+    std::string MoneyShown() const { return Scenes::Find("userMoney")->GetComponent<Text>()->text(); }
+};
+}  // namespace
+
+TEST_F(RoundTest, FromTheMenuThroughTwoDivesAndBackTheMoneyShownIsTheMoneyStored) {
+    Step(2);
+    ASSERT_TRUE(Screenshot::Save("menu.png"));
+    EXPECT_EQ(MoneyShown(), "0 $");
+
+    Tap("PlayButton");
+    EXPECT_TRUE(StateNameController::gameStarted);
+    EXPECT_FALSE(Scenes::Find("MainMenuPanel")) << "the menu makes way for the dive";
+    DiveUntilTheResult();
+    ASSERT_TRUE(PanelShown());
+    const float first = StatisticsRepository::Instance().GetUserMoney();
+    EXPECT_GT(first, 0.0f);
+
+    Tap("PlayAgainButton");
+    EXPECT_TRUE(StateNameController::gameStarted);
+    EXPECT_FALSE(PanelShown());
+    EXPECT_TRUE(CurrentGameState::fishesCaugth.empty()) << "the last catch is gone";
+    DiveUntilTheResult();
+    ASSERT_TRUE(PanelShown());
+    EXPECT_GT(StatisticsRepository::Instance().GetUserMoney(), first);
+
+    Tap("MenuButton");
+    EXPECT_FALSE(PanelShown());
+    EXPECT_FALSE(StateNameController::playing);
+    ASSERT_NE(Scenes::Find("MainMenuPanel"), nullptr);
+    EXPECT_EQ(MoneyShown(), NumberFormat::Plain(StatisticsRepository::Instance().GetUserMoney()) + " $");
 }

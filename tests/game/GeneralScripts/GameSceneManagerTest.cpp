@@ -91,3 +91,12 @@ TEST_F(GameSceneManagerTest, PlayAgainStartsADiveWithoutTheMenu) {
     EXPECT_EQ(StateNameController::userMoney, 30.0f) << "the money is not read again";
     EXPECT_FALSE(panel.activeSelf());
 }
+
+// Without its list or its panel the clean-up still empties the dive, so no catch is paid twice.
+TEST_F(GameSceneManagerTest, TheCleanUpEmptiesTheDiveEvenWithoutItsListOrPanel) {
+    CurrentGameState::obtainedMoney = 50.0f;
+    CurrentGameState::fishesCaugth.push_back(std::make_shared<Assets::Scripts::DAL::Models::Fish>());
+    GameSceneManager::ManageRestart(nullptr);
+    EXPECT_TRUE(CurrentGameState::fishesCaugth.empty());
+    EXPECT_EQ(CurrentGameState::obtainedMoney, 0.0f);
+}
