@@ -1,0 +1,170 @@
+// The real executable in a real X window, played with the mouse through xdotool as a person would:
+// the menu's Play, a held and swept pointer until a catch fills the hook, play again, a second
+// dive, and back to the menu. It watches the save file, not the screen, to know where the game is.
+// Unlike the frame tests it runs on the real clock: the game is another process.
+#include "support/TempFolder.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <signal.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+using namespace std::chrono_literals;
+
+bool OnPath(const std::string& tool) { return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0; }
+
+std::string Output(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+        pclose(pipe);
+    }
+    return out;
+}
+
+pid_t Spawn(const std::string& command) {
+    pid_t pid = 0;
+    const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+    if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return 0;
+    return pid;
+}
+
+void Stop(pid_t pid) {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 50; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+        std::this_thread::sleep_for(100ms);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+bool WaitFor(const std::function<bool()>& done, std::chrono::seconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (done()) return true;
+        std::this_thread::sleep_for(200ms);
+    }
+    return done();
+}
+
+class XvfbPlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!OnPath("Xvfb") || !OnPath("xdotool"))
+            GTEST_SKIP() << "Xvfb or xdotool is missing: install xvfb and xdotool to play the game in a real window";
+        display = ":" + std::to_string(90 + getpid() % 100);
+        xvfb = Spawn("exec Xvfb " + display + " -screen 0 900x1300x24 -nolisten tcp >/dev/null 2>&1");
+        const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
+        ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(socket); }, 10s)) << "Xvfb did not start";
+        const std::string build = std::filesystem::path(FISHING_TEST_RESOURCES).parent_path().string();
+        shot = data.path() / "last_frame.png";
+        game = Spawn("cd '" + data.path().string() + "' && DISPLAY=" + display +
+                     " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy FISHING_DATA_DIR='" + data.path().string() +
+                     "' FISHING_RESOURCES='" + FISHING_TEST_RESOURCES + "' exec '" + build +
+                     "/fishing' --screenshot '" + shot.string() + "' >game.log 2>&1");
+        ASSERT_GT(game, 0);
+        ASSERT_TRUE(WaitFor([&] { return !(window = Xdo("search --name '^Fishing$' | head -1")).empty(); }, 20s))
+            << "the game's window did not open";
+        window.erase(window.find_last_not_of("\n") + 1);
+        ReadGeometry();
+    }
+    void TearDown() override {
+        Stop(game);
+        Stop(xvfb);
+    }
+
+    std::string Xdo(const std::string& args) const { return Output("DISPLAY=" + display + " xdotool " + args); }
+
+    // The window's size and where the 720 x 1280 view sits in it, between its bars.
+    void ReadGeometry() {
+        const std::string shell = Xdo("getwindowgeometry --shell " + window);
+        auto value = [&](const std::string& key) {
+            auto at = shell.find(key + "=");
+            return at == std::string::npos ? 0 : std::atoi(shell.c_str() + at + key.size() + 1);
+        };
+        width = value("WIDTH");
+        height = value("HEIGHT");
+        scale = std::min(width / 720.0, height / 1280.0);
+    }
+    // A point of the logical view (x right, y down from the top) as the window's pixels.
+    std::string At(double x, double y) const {
+        const double left = (width - 720 * scale) / 2, top = (height - 1280 * scale) / 2;
+        return std::to_string(static_cast<int>(left + x * scale)) + " " +
+               std::to_string(static_cast<int>(top + y * scale));
+    }
+    void Click(double x, double y) { Xdo("mousemove --window " + window + " " + At(x, y) + " click 1"); }
+
+    float StoredMoney() const {
+        try {
+            SQLite::Database file((data.path() / "dorv-fishing.db").string(), SQLite::OPEN_READONLY);
+            SQLite::Statement query(file, "SELECT UserMoney FROM Statistics ORDER BY Id DESC LIMIT 1");
+            return query.executeStep() ? static_cast<float>(query.getColumn(0).getDouble()) : -1.0f;
+        } catch (const std::exception&) {
+            return -1.0f;  // being written right now
+        }
+    }
+    // Holds the button in the water and sweeps side to side until the stored money grows.
+    bool DiveUntilPaid(float before) {
+        Xdo("mousemove --window " + window + " " + At(360, 900) + " mousedown 1");
+        bool paid = false;
+        for (int sweep = 0; sweep < 120 && !paid; ++sweep) {
+            const double x = 120 + (sweep % 2 ? 480 : 0);
+            Xdo("mousemove --window " + window + " " + At(x, 900));
+            paid = WaitFor([&] { return StoredMoney() > before; }, 1s);
+        }
+        Xdo("mouseup 1");
+        return paid;
+    }
+
+    TempFolder data;
+    std::string display;
+    std::string window;
+    std::filesystem::path shot;
+    pid_t xvfb = 0;
+    pid_t game = 0;
+    int width = 0, height = 0;
+    double scale = 1.0;
+};
+}  // namespace
+
+TEST_F(XvfbPlayTest, PlayedWithTheMouseFromTheMenuThroughTwoDivesAndBack) {
+    ASSERT_TRUE(WaitFor([&] { return StoredMoney() >= 0.0f; }, 20s)) << "the save was not made";
+    std::this_thread::sleep_for(1s);
+
+    Click(360, 1280 - 260);  // Play
+    ASSERT_TRUE(DiveUntilPaid(0.0f)) << "two minutes of sweeping caught nothing";
+    const float first = StoredMoney();
+    std::this_thread::sleep_for(3s);  // the haul-up, then the result panel
+
+    Click(220, 1280 - 300);  // Play again
+    ASSERT_TRUE(DiveUntilPaid(first)) << "the second dive caught nothing";
+    std::this_thread::sleep_for(3s);
+
+    Click(500, 1280 - 300);  // Menu
+    std::this_thread::sleep_for(1s);
+    Stop(game);
+    game = 0;
+    EXPECT_TRUE(std::filesystem::exists(shot)) << "the game keeps its last frame when it is closed";
+    EXPECT_GT(StoredMoney(), first);
+    // For people to look at: the menu after two dives, as the window showed it.
+    std::error_code ignored;
+    std::filesystem::copy_file(shot, std::filesystem::path(FISHING_TEST_RESOURCES).parent_path() / "tests" /
+                                         "xvfb_menu_after_two_dives.png",
+                               std::filesystem::copy_options::overwrite_existing, ignored);
+}
