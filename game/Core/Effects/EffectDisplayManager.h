@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Event.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Transform.h"
 
 #include <string>
 #include <vector>
@@ -16,7 +16,7 @@ class EffectDisplayManager : public Behaviour {
 public:
     // Scene settings.
     Template effectPanelPrefab;
-    // The parent of the icons (a handle to its object: transforms live in it).
+    // The icons' parent: a transform is reached through its object, so the handle is to the object.
     Ref<GameObject> effectsContainer;
     std::string effectsBasePath = "Images/effectsImages/";
 
@@ -26,6 +26,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void UpdateEffectDisplay();
+
+private:
+    // The registration with the dive's effects-changed event while enabled; 0 when none.
+    Event<>::ListenerId effectsChangedListener_ = 0;
 };
 
 }  // namespace Assets::Scripts::UI

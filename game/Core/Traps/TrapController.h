@@ -7,11 +7,11 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Transform.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Fish;
 
@@ -23,7 +23,7 @@ public:
 
     // Scene settings.
     Ref<SpriteRenderer> hookSpriteRenderer;
-    // The hook, whose position the vision mask follows (a handle to its object: transforms live in it).
+    // A transform lives inside its object, so this is the hook's object; the mask follows its transform.
     Ref<GameObject> hookTransform;
     Ref<SpriteRenderer> background;
     Ref<SpriteRenderer> backgroundCopy;
@@ -44,4 +44,30 @@ public:
                                const EffectTypeRecord& effect);
     // Once when a dive ends: every running effect stops without its end steps, flags and counters rest.
     void RemoveAllEffects();
+
+private:
+    // The timed routines take their values by copy: they outlive the call that starts them.
+    Routine FlashHook(std::int32_t id, std::string message, EffectTypeRecord effect);
+    Routine ReduceVision(std::int32_t id, float duration, std::string message, EffectTypeRecord effect);
+    Routine AnimateFishEscape(std::int32_t id, Ref<Fish> fish, std::string message, EffectTypeRecord effect);
+    Routine ReduceHookSpeedForTime(std::int32_t id, float duration, float speedMultiplier, std::string message,
+                                   EffectTypeRecord effect);
+    Routine StopHookSpeedForTime(std::int32_t id, float duration, float speedMultiplier, std::string message,
+                                 EffectTypeRecord effect);
+    Routine DisableHook(std::int32_t id, std::string message, float duration, EffectTypeRecord effect);
+    // Effects 4 and 6 differ only in their counter.
+    Routine HookSpeedForTime(std::int32_t id, float duration, float speedMultiplier, int& ownCounter,
+                             EffectTypeRecord effect);
+
+    // What every started effect counts up; two of one kind at once end the dive.
+    static void CountStart(int& ownCounter);
+    // The shared end steps of an effect that ran its course.
+    static void CountEnd(int& ownCounter, std::int32_t id, const EffectTypeRecord& effect);
+    void SetHookColor(const Color& color);
+    static void SetTaggedMaskInteraction(SpriteMaskInteraction interaction);
+    void SetVisionReducedLook(bool reduced);
+
+    // Creatures swimming off; the end of a dive takes them with their escape, or they would stay
+    // in the scene off the hook for good.
+    std::vector<Ref<Fish>> escapingFish_;
 };
