@@ -1,5 +1,6 @@
 #include "Scenes/MainSceneUi.h"
 
+#include "GeneralScripts/TextEffectManager.h"
 #include "Scenes/UiBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectMask.h"
@@ -36,7 +37,7 @@ GameObject& BuildMainMenuPanel(GameObject& canvas, MainSceneUi::Parts& parts) {
 
 // A counter of the dive: an icon and a large number on a dark plate, readable at a glance.
 Text& Counter(GameObject& parent, const std::string& name, glm::vec2 offset, const std::string& icon) {
-    UiRect& plate = UiBuilder::Rect(parent, name, {0.5f, 1.0f}, offset, {230.0f, 90.0f});
+    UiRect& plate = UiBuilder::Rect(parent, name, {0.5f, 1.0f}, offset, {200.0f, 90.0f});
     UiBuilder::Skin(plate.gameObject(), "PanelDark", glm::vec4(36.0f)).raycastTarget = false;
     UiRect& picture = UiBuilder::Rect(plate.gameObject(), "Icon", {0.0f, 0.5f}, {48.0f, 0.0f}, {60.0f, 60.0f});
     UiBuilder::Skin(picture.gameObject(), icon).raycastTarget = false;
@@ -50,16 +51,16 @@ Text& Counter(GameObject& parent, const std::string& name, glm::vec2 offset, con
 // the dive, along the top and clear of the effect icons down the left edge.
 GameObject& BuildStatisticsPanel(GameObject& canvas, MainSceneUi::Parts& parts) {
     UiRect& panel = UiBuilder::Fill(canvas, "StatisticsPanel");
-    parts.fishesCount = &Counter(panel.gameObject(), "FishesCount", {-110.0f, -64.0f}, "IconFish");
-    Button& end = UiBuilder::TextButton(panel.gameObject(), "EndGameButton", {1.0f, 1.0f}, {-110.0f, -64.0f},
-                                        {190.0f, 90.0f}, "ButtonRed", "DiveEnd", nullptr);
-    end.gameObject().transform().Find("Caption")->gameObject().GetComponent<Text>()->SetFontSize(30.0f);
+    parts.fishesCount = &Counter(panel.gameObject(), "FishesCount", {-155.0f, -64.0f}, "IconFish");
+    Button& end = UiBuilder::TextButton(panel.gameObject(), "EndGameButton", {1.0f, 1.0f}, {-92.0f, -64.0f},
+                                        {164.0f, 90.0f}, "ButtonRed", "DiveEnd", nullptr);
+    end.gameObject().transform().Find("Caption")->gameObject().GetComponent<Text>()->SetFontSize(28.0f);
     parts.endButton = &end.gameObject();
     panel.gameObject().SetActive(false);
 
     // Its own object: the menu shows and hides it apart from the panel.
     UiRect& depth = UiBuilder::Fill(canvas, "DepthCount");
-    Counter(depth.gameObject(), "Depth", {130.0f, -64.0f}, "IconDepth").SetText("0m");
+    Counter(depth.gameObject(), "Depth", {58.0f, -64.0f}, "IconDepth").SetText("0m");
     parts.depthCount = &depth.gameObject();
     depth.gameObject().SetActive(false);
     return panel.gameObject();
@@ -72,7 +73,10 @@ GameObject& BuildGameOverPanel(GameObject& canvas, MainSceneUi::Parts& parts) {
     UiBuilder::Panel(panel.gameObject());
 
     UiRect& title = UiBuilder::Rect(panel.gameObject(), "Title", {0.5f, 1.0f}, {0.0f, -80.0f}, {560.0f, 80.0f});
-    UiBuilder::LocalizedLabel(title.gameObject(), "UI", "ResultTitle", 46.0f).SetWrap(false);
+    Text& titleText = UiBuilder::LocalizedLabel(title.gameObject(), "UI", "ResultTitle", 46.0f);
+    titleText.SetWrap(false);
+    // The title ripples while the catch is counted.
+    title.gameObject().AddComponent<TextEffectManager>().textComponent = &titleText;
 
     // The catch, one row per kind, scrolled when it is longer than the panel.
     UiRect& view = UiBuilder::Rect(panel.gameObject(), "List", {0.5f, 0.5f}, {0.0f, 60.0f}, {560.0f, 540.0f});

@@ -7,6 +7,8 @@
 #include "Scenes/SceneRegistry.h"
 #include "engine/testing/ScriptedInput.h"
 #include "GameSystems.h"
+#include "GeneralScripts/GameSceneManager.h"
+#include "MenuScripts/MainMenuManager.h"
 #include "StateNameController.h"
 #include "Core/CurrentGameState.h"
 #include "DAL/Repositories/CurrentEquipmentRepository.h"
@@ -50,19 +52,21 @@ protected:
         Assets::Scripts::Core::CurrentGameState::ResetToProgramStart();
     }
 
-    // What the menu's Play button does to start a dive.
+    // The menu's Play button.
     static void StartDive() {
-        StateNameController::disableFishing = false;
-        StateNameController::endGameButtonTriggered = false;
-        StateNameController::gameStarted = true;
-        StateNameController::playing = true;
-        StateNameController::x2ActualUserMoney = 0;
+        GameObject* eventSystem = Scenes::Find("EventSystem");
+        ASSERT_NE(eventSystem, nullptr);
+        eventSystem->GetComponent<MainMenuManager>()->StartGame(GameSceneManager::SearchInactiveGameObject("MainMenuPanel"));
     }
 
     void Step(int frames = 1) { app->RunFrames(frames, kDt); }
     // For runs about the descent and the spawning alone: a new save's hook holds one creature,
     // so the first contact would end the dive.
-    void IgnoreContacts() { hook->GetComponent<CollitionController>()->SetEnabled(false); }
+    // Its first frame runs first, so it still holds its trap controller for what the keys do.
+    void IgnoreContacts() {
+        Step();
+        hook->GetComponent<CollitionController>()->SetEnabled(false);
+    }
     float HookY() const { return hook->transform().position().y; }
     float HookX() const { return hook->transform().position().x; }
     float CameraY() const { return camera->transform().position().y; }

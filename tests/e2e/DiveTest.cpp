@@ -1,11 +1,15 @@
 #include "e2e/DiveFixture.h"
 #include "Scenes/MainScene.h"
+#include "Core/Player/HookController.h"
+#include "engine/render/SdlSurface.h"
 
 #include "Core/ObjectsScripts/Fish.h"
 #include "Core/ObjectsScripts/Trap.h"
 #include "Core/ObjectsScripts/Treasure.h"
 #include "engine/scene/Ref.h"
 #include "Scenes/MainScene.h"
+#include "Core/Player/HookController.h"
+#include "engine/render/SdlSurface.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -170,4 +174,49 @@ TEST_F(DiveTest, CreaturesTreasuresAndTrapsAppearAtTheEdgesByDepthAndCrossTheScr
         if (std::abs(x) < std::abs(s.position.x)) ++crossing;
     }
     EXPECT_GE(crossing, 1);
+}
+
+namespace {
+// Mean brightness (0-255) of a square of the frame around a logical point (origin bottom-left).
+float Brightness(const SDL_Surface& frame, glm::vec2 at, int half = 12) {
+    float sum = 0;
+    int n = 0;
+    for (int y = static_cast<int>(at.y) - half; y < static_cast<int>(at.y) + half; ++y)
+        for (int x = static_cast<int>(at.x) - half; x < static_cast<int>(at.x) + half; ++x) {
+            if (x < 0 || y < 0 || x >= frame.w || y >= frame.h) continue;
+            auto* p = static_cast<const Uint8*>(frame.pixels) + (frame.h - 1 - y) * frame.pitch + x * 4;
+            sum += (p[0] + p[1] + p[2]) / 3.0f;
+            ++n;
+        }
+    return n ? sum / n : 0;
+}
+}  // namespace
+
+TEST_F(DiveTest, ReducedVisionShowsTheSeaOnlyAroundTheHookInTheLitSeaAndBelowIt) {
+    IgnoreContacts();
+    // A line long enough to leave the lit water.
+    Scenes::FindObjectOfType<HookController>()->maxDepth = -200.0f;
+    StartDive();
+    input->TouchDown(1, {360.0f, 900.0f});
+    Step();
+    for (float depth : {40.0f, 130.0f}) {
+        SCOPED_TRACE(depth);
+        while (HookY() > -depth) Step();
+        // What key 2 does (the contacts, which read the keys, are off in this run).
+        hook->GetComponent<CollitionController>()->SimulateTrapByKey(2);
+        Step(8);
+        ASSERT_TRUE(StateNameController::isVisionReduced);
+        const std::string name = "vision_at_" + std::to_string(static_cast<int>(depth)) + "m.png";
+        ASSERT_TRUE(Screenshot::Save(name));
+        SurfacePtr frame = Screenshot::Capture();
+        ASSERT_TRUE(frame);
+        const glm::vec3 hookOnScreen = camera->WorldToScreenPoint(hook->transform().position());
+        const float nearHook = Brightness(*frame, {hookOnScreen.x + 60.0f, hookOnScreen.y - 60.0f});
+        const float farAway = Brightness(*frame, {40.0f, 200.0f});
+        EXPECT_LT(farAway, nearHook * 0.75f) << "the sea far from the hook is darkened (" << farAway << " vs "
+                                              << nearHook << ")";
+        // Let the effect run out before going deeper.
+        Step(static_cast<int>(11.0f / kDt));
+        EXPECT_FALSE(StateNameController::isVisionReduced);
+    }
 }

@@ -68,9 +68,10 @@ protected:
     void SetUp() override {
         if (!OnPath("Xvfb") || !OnPath("xdotool"))
             GTEST_SKIP() << "Xvfb or xdotool is missing: install xvfb and xdotool to play the game in a real window";
-        display = ":" + std::to_string(90 + getpid() % 100);
+        const std::string number = std::to_string(90 + getpid() % 100);
+        display = std::string(1, ':').append(number);
         xvfb = Spawn("exec Xvfb " + display + " -screen 0 900x1300x24 -nolisten tcp >/dev/null 2>&1");
-        const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
+        const std::string socket = "/tmp/.X11-unix/X" + number;
         ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(socket); }, 10s)) << "Xvfb did not start";
         const std::string build = std::filesystem::path(FISHING_TEST_RESOURCES).parent_path().string();
         shot = data.path() / "last_frame.png";

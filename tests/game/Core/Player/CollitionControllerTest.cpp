@@ -300,3 +300,82 @@ TEST_F(CollitionControllerTest, TreasurePanelsStackBelowTheTemplatesPlaceFollowT
     EXPECT_TRUE(live().empty());
     EXPECT_EQ(contacts->activeTreasurePanels, 0);
 }
+
+TEST_F(CollitionControllerTest, TrapsPileUpToAnEndAtTheThirdRunningEffectOrTheSecondOfOneKind) {
+    struct Case {
+        const char* name;
+        std::vector<int> effects;
+    };
+    const Case cases[] = {{"three kinds", {4, 5, 6}}, {"one kind twice", {4, 4}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CurrentGameState::ResetStateValues();
+        StartDive();
+        for (std::size_t i = 0; i < c.effects.size(); ++i) {
+            EXPECT_TRUE(StateNameController::gameStarted) << "still diving before trap " << i + 1;
+            ::Trap& trap = MakeTrap(static_cast<int>(i) + 1, c.effects[i]);
+            Touch(trap);
+            Step();
+            EXPECT_TRUE(trap.IsDestroyed()) << "a touched trap goes, the last one too";
+        }
+        EXPECT_FALSE(StateNameController::gameStarted);
+        EXPECT_EQ(StateNameController::activeTrapQuantity, 0) << "the end stops every effect";
+        HaulUp();
+        ASSERT_TRUE(PanelShown());
+        Named("GameOverPanel")->SetActive(false);
+    }
+}
+
+TEST_F(CollitionControllerTest, AnEscapeTrapOnAnEmptyHookEndsTheDiveAndAnUnknownEffectOnlyWarns) {
+    StartDive();
+    ::Trap& escape = MakeTrap(3, 3);
+    Touch(escape);
+    Step();
+    EXPECT_FALSE(StateNameController::gameStarted);
+    EXPECT_TRUE(escape.IsDestroyed());
+    EXPECT_TRUE(log.Contains(LogCapture::Level::Info, "No hay peces con la etiqueta 'Fish' que liberar."));
+
+    // A row only the database could add: its trap and effect type count, nothing starts.
+    {
+        SQLite::Database file(DatabaseFile(), SQLite::OPEN_READWRITE);
+        file.exec("INSERT INTO Effect (Id, Name, EffectTypeId, Description, Strength) VALUES (7, 'Odd', 2, '', 3)");
+    }
+    CurrentGameState::ResetStateValues();
+    StartDive();
+    ::Trap& odd = MakeTrap(40, 7);
+    Touch(odd);
+    Step();
+    EXPECT_TRUE(log.Contains(LogCapture::Level::Warning, "Efecto desconocido: 7"));
+    EXPECT_TRUE(odd.IsDestroyed());
+    EXPECT_EQ(CurrentGameState::trapsCaugth.size(), 1u);
+    EXPECT_EQ(CurrentGameState::activeEffectsType.size(), 1u);
+    EXPECT_FALSE(StateNameController::isVisionReduced) << "the effect type is not started";
+    EXPECT_TRUE(StateNameController::gameStarted);
+}
+
+TEST_F(CollitionControllerTest, KeysStartEveryEffectAndAMissArmedInTheMenuSpoilsTheNextDivesFirstContact) {
+    const std::pair<KeyCode, const char*> keys[] = {
+        {KeyCode::Alpha1, "Falla siguiente pez"},  {KeyCode::Alpha2, "Reduce visión"},
+        {KeyCode::Alpha3, "Se vuela el último pez"}, {KeyCode::Alpha4, "Reducción de velocidad"},
+        {KeyCode::Alpha5, "No puedes pescar"},     {KeyCode::Alpha6, "Detenido!!"},
+    };
+    for (const auto& [key, line] : keys) {
+        SCOPED_TRACE(line);
+        input->KeyPress(key);
+        Step();
+        EXPECT_TRUE(log.Contains(LogCapture::Level::Info, line));
+    }
+    EXPECT_TRUE(StateNameController::missNextCatch && StateNameController::isVisionReduced &&
+                StateNameController::disableFishing);
+    EXPECT_FALSE(PanelShown()) << "the keys' pile-up ends no dive in the menu";
+
+    StateNameController::disableFishing = false;
+    CurrentGameState::maxFishCount = 10;
+    StartDive();
+    Fish& first = MakeFish("GuppyName");
+    Touch(first);
+    EXPECT_TRUE(first.CompareTag("Fish")) << "missed";
+    Fish& second = MakeFish("GuppyName");
+    Touch(second);
+    EXPECT_TRUE(second.CompareTag("CaughtFish"));
+}

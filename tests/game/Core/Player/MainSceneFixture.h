@@ -10,6 +10,8 @@
 #include "GameSystems.h"
 #include "Scenes/ObjectTemplates.h"
 #include "Scenes/SceneRegistry.h"
+#include "GeneralScripts/GameSceneManager.h"
+#include "MenuScripts/MainMenuManager.h"
 #include "StateNameController.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
@@ -66,13 +68,11 @@ protected:
         Assets::Scripts::Core::CurrentGameState::ResetToProgramStart();
     }
 
-    // What the menu's Play button does.
+    // The menu's Play button.
     static void StartDive() {
-        StateNameController::disableFishing = false;
-        StateNameController::endGameButtonTriggered = false;
-        StateNameController::gameStarted = true;
-        StateNameController::playing = true;
-        StateNameController::x2ActualUserMoney = 0;
+        GameObject* eventSystem = Scenes::Find("EventSystem");
+        ASSERT_NE(eventSystem, nullptr);
+        eventSystem->GetComponent<MainMenuManager>()->StartGame(GameSceneManager::SearchInactiveGameObject("MainMenuPanel"));
     }
     void Step(int frames = 1) { app->RunFrames(frames, kDt); }
 
