@@ -1,18 +1,19 @@
 // Cost of one frame of a running dive in the real main scene, with the cap of live objects at
-// 5, 50 and 500: the logic alone (no window) and the logic with offscreen rendering, so the
-// growth with the number of objects reads off one run. The hook rests at the end of a new
-// save's line, where spawning never stops; the counter "live" is the objects swimming.
+// 5, 50 and 500: the logic alone (no window; the UI is laid out but not drawn) and the logic with
+// offscreen rendering, so the growth with the number of objects reads off one run. The hook rests
+// at the end of a new save's line, where spawning never stops; the counter "live" is the objects
+// swimming.
 #include "engine/app/Application.h"
 #include "Core/CurrentGameState.h"
 #include "Core/ObjectsScripts/ObjectSpawner.h"
 #include "DAL/DatabaseManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/input/InputSystem.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/scene/Scenes.h"
 #include "Scenes/SceneRegistry.h"
 #include "engine/testing/ScriptedInput.h"
-#include "engine/app/StandardSystems.h"
+#include "GameSystems.h"
+#include "Core/Player/CollitionController.h"
 #include "StateNameController.h"
 #include "support/TempSaveFolder.h"
 
@@ -40,8 +41,7 @@ void DiveFrame(benchmark::State& state, bool render) {
     config.window = render;
     config.seed = 7;
     auto app = std::make_unique<Application>(config);
-    StandardSystems::Install(*app);
-    if (render) app->AddSystem<RenderSystem>();
+    GameSystems::Install(*app);
     ScriptedInput finger(*app->GetSystem<InputSystem>());
     DatabaseManager::CreateAndCheckAtStartup();
     SceneRegistry::RegisterAll();
@@ -53,6 +53,9 @@ void DiveFrame(benchmark::State& state, bool render) {
     spawner->spawnTime = 0.0f;
     StateNameController::gameStarted = true;
     StateNameController::playing = true;
+    // Contacts would end the dive at the first catch of a new save's one-creature hook.
+    app->RunFrames(1, kFrame);
+    Scenes::Find("Hook")->GetComponent<CollitionController>()->SetEnabled(false);
     finger.TouchDown(1, {360.0f, 900.0f});
     // Down to the line's end, then half-speed frames until the sea has filled up to the cap.
     app->RunFrames(20 * 60, kFrame);

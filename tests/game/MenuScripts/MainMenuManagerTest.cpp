@@ -5,7 +5,7 @@
 #include "Scenes/MainScene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "game/Core/Player/MainSceneFixture.h"
+#include "support/MainSceneFixture.h"
 
 #include <string>
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "game/Core/Player/MainSceneFixture.h"
+#include "support/MainSceneFixture.h"
 #include "localization/LocalizationService.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -39,7 +39,6 @@ protected:
         return texts;
     }
     bool PanelShown() const { return Panel("GameOverPanel")->activeInHierarchy(); }
-    float HookY() const { return hook->transform().position().y; }
     void HaulUp() {
         for (int i = 0; i < 70 && !PanelShown(); ++i) Step();
     }
@@ -314,9 +313,10 @@ TEST_F(CollitionControllerTest, TrapsPileUpToAnEndAtTheThirdRunningEffectOrTheSe
         for (std::size_t i = 0; i < c.effects.size(); ++i) {
             EXPECT_TRUE(StateNameController::gameStarted) << "still diving before trap " << i + 1;
             ::Trap& trap = MakeTrap(static_cast<int>(i) + 1, c.effects[i]);
+            Ref<::Trap> touched(&trap);
             Touch(trap);
             Step();
-            EXPECT_TRUE(trap.IsDestroyed()) << "a touched trap goes, the last one too";
+            EXPECT_FALSE(touched) << "a touched trap goes, the last one too";
         }
         EXPECT_FALSE(StateNameController::gameStarted);
         EXPECT_EQ(StateNameController::activeTrapQuantity, 0) << "the end stops every effect";
@@ -328,11 +328,11 @@ TEST_F(CollitionControllerTest, TrapsPileUpToAnEndAtTheThirdRunningEffectOrTheSe
 
 TEST_F(CollitionControllerTest, AnEscapeTrapOnAnEmptyHookEndsTheDiveAndAnUnknownEffectOnlyWarns) {
     StartDive();
-    ::Trap& escape = MakeTrap(3, 3);
-    Touch(escape);
+    Ref<::Trap> escape(&MakeTrap(3, 3));
+    Touch(*escape);
     Step();
     EXPECT_FALSE(StateNameController::gameStarted);
-    EXPECT_TRUE(escape.IsDestroyed());
+    EXPECT_FALSE(escape);
     EXPECT_TRUE(log.Contains(LogCapture::Level::Info, "No hay peces con la etiqueta 'Fish' que liberar."));
 
     // A row only the database could add: its trap and effect type count, nothing starts.
@@ -342,11 +342,11 @@ TEST_F(CollitionControllerTest, AnEscapeTrapOnAnEmptyHookEndsTheDiveAndAnUnknown
     }
     CurrentGameState::ResetStateValues();
     StartDive();
-    ::Trap& odd = MakeTrap(40, 7);
-    Touch(odd);
+    Ref<::Trap> odd(&MakeTrap(40, 7));
+    Touch(*odd);
     Step();
     EXPECT_TRUE(log.Contains(LogCapture::Level::Warning, "Efecto desconocido: 7"));
-    EXPECT_TRUE(odd.IsDestroyed());
+    EXPECT_FALSE(odd);
     EXPECT_EQ(CurrentGameState::trapsCaugth.size(), 1u);
     EXPECT_EQ(CurrentGameState::activeEffectsType.size(), 1u);
     EXPECT_FALSE(StateNameController::isVisionReduced) << "the effect type is not started";

@@ -116,14 +116,21 @@ TEST(InputWindowTest, MouseInARealWindowIsInLogicalPixels) {
     EXPECT_NEAR(Input::mousePosition().y, 960, 2);
 }
 
+namespace {
+// The 720 x 1280 view scaled to 225 x 400 in a 360 x 400 window, from x 67.5.
+Application::Config LetterboxedWindow() {
+    Application::Config config;
+    config.window = true;
+    config.windowWidth = 360;
+    config.windowHeight = 400;
+    return config;
+}
+}  // namespace
+
 // A phone's screen rarely has the game's shape: SDL maps a finger through the letterbox into the
 // logical view, and a finger on a bar lands on the view's nearest edge.
 TEST(InputWindowTest, FingersInALetterboxedWindowAreInLogicalPixels) {
-    Application::Config config;
-    config.window = true;
-    config.windowWidth = 360;  // the 720 x 1280 view scaled to 225 x 400, from x 67.5
-    config.windowHeight = 400;
-    Application app(config);
+    Application app(LetterboxedWindow());
     app.AddSystem<InputSystem>();
     struct Case {
         SDL_FingerID finger;
@@ -152,11 +159,7 @@ TEST(InputWindowTest, FingersInALetterboxedWindowAreInLogicalPixels) {
 // The mouse over a bar lands at the view's nearest edge too, so a drag there never carries the
 // hook off screen.
 TEST(InputWindowTest, TheMouseOverALetterboxBarLandsAtTheNearestEdge) {
-    Application::Config config;
-    config.window = true;
-    config.windowWidth = 360;  // the 720 x 1280 view scaled to 225 x 400, from x 67.5
-    config.windowHeight = 400;
-    Application app(config);
+    Application app(LetterboxedWindow());
     app.AddSystem<InputSystem>();
     struct Case {
         int x, y;  // window pixels

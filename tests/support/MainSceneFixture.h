@@ -75,6 +75,8 @@ protected:
         eventSystem->GetComponent<MainMenuManager>()->StartGame(GameSceneManager::SearchInactiveGameObject("MainMenuPanel"));
     }
     void Step(int frames = 1) { app->RunFrames(frames, kDt); }
+    float HookY() const { return hook->transform().position().y; }
+    float HookX() const { return hook->transform().position().x; }
 
     static std::shared_ptr<FishRecord> FishRow(const std::string& name) {
         for (auto& row : Assets::Scripts::DAL::Repositories::FishRepository::Instance().GetFishes())
