@@ -22,6 +22,7 @@
 #include "Scenes/MainSceneUi.h"
 #include "Scenes/MaskInteractionFollower.h"
 #include "Scenes/RodRig.h"
+#include "Scenes/SceneRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
@@ -217,6 +218,12 @@ void BuildMenu(World& world) {
     });
     world.ui.menuButton->onClick.AddListener([menuRef, menuPanel] {
         if (menuRef) menuRef->ReturnToMainMenu(menuPanel.Get());
+    });
+    world.ui.shopButton->onClick.AddListener([scenesRef] {
+        if (scenesRef) scenesRef->changeScene(SceneRegistry::kShopScene);
+    });
+    world.ui.bookButton->onClick.AddListener([scenesRef] {
+        if (scenesRef) scenesRef->changeScene(SceneRegistry::kBookScene);
     });
 }
 

@@ -21,7 +21,7 @@ GameObject& BuildMainMenuPanel(GameObject& canvas, MainSceneUi::Parts& parts) {
     UiBuilder::LocalizedLabel(titleText.gameObject(), "UI", "GameTitle", 46.0f, Align::MiddleCenter, Color::white)
         .SetWrap(false);
 
-    UiRect& money = UiBuilder::Rect(panel.gameObject(), "Money", {0.5f, 0.0f}, {0.0f, 470.0f}, {320.0f, 96.0f});
+    UiRect& money = UiBuilder::Rect(panel.gameObject(), "Money", {0.5f, 0.0f}, {0.0f, 520.0f}, {320.0f, 96.0f});
     UiBuilder::Skin(money.gameObject(), "PanelDark", glm::vec4(36.0f)).raycastTarget = false;
     UiRect& coin = UiBuilder::Rect(money.gameObject(), "Coin", {0.0f, 0.5f}, {56.0f, 0.0f}, {64.0f, 64.0f});
     UiBuilder::Skin(coin.gameObject(), "Coin").raycastTarget = false;
@@ -29,9 +29,14 @@ GameObject& BuildMainMenuPanel(GameObject& canvas, MainSceneUi::Parts& parts) {
     parts.userMoney = &UiBuilder::Label(amount.gameObject(), "0 $", 44.0f, Align::MiddleLeft, Color::white);
     parts.userMoney->SetWrap(false);
 
-    parts.playButton = &UiBuilder::TextButton(panel.gameObject(), "PlayButton", {0.5f, 0.0f}, {0.0f, 260.0f},
+    parts.playButton = &UiBuilder::TextButton(panel.gameObject(), "PlayButton", {0.5f, 0.0f}, {0.0f, 310.0f},
                                               {400.0f, 150.0f}, "ButtonGreen", "MenuPlay", nullptr);
     parts.playButton->gameObject().transform().Find("Caption")->gameObject().GetComponent<Text>()->SetFontSize(60.0f);
+    // Between dives: spend the money, look at the catch so far.
+    parts.shopButton = &UiBuilder::TextButton(panel.gameObject(), "ShopButton", {0.5f, 0.0f}, {-150.0f, 100.0f},
+                                              {270.0f, 110.0f}, "ButtonOrange", "MenuShop", nullptr);
+    parts.bookButton = &UiBuilder::TextButton(panel.gameObject(), "BookButton", {0.5f, 0.0f}, {150.0f, 100.0f},
+                                              {270.0f, 110.0f}, "ButtonBlue", "MenuBook", nullptr);
     return panel.gameObject();
 }
 

@@ -14,6 +14,8 @@ public:
         GameObject* mainMenuPanel = nullptr;
         Text* userMoney = nullptr;
         Button* playButton = nullptr;
+        Button* shopButton = nullptr;
+        Button* bookButton = nullptr;
         Text* fishesCount = nullptr;
         GameObject* depthCount = nullptr;
         Button* playAgainButton = nullptr;

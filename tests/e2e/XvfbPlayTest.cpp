@@ -148,7 +148,7 @@ TEST_F(XvfbPlayTest, PlayedWithTheMouseFromTheMenuThroughTwoDivesAndBack) {
     ASSERT_TRUE(WaitFor([&] { return StoredMoney() >= 0.0f; }, 20s)) << "the save was not made";
     std::this_thread::sleep_for(1s);
 
-    Click(360, 1280 - 260);  // Play
+    Click(360, 1280 - 310);  // Play
     ASSERT_TRUE(DiveUntilPaid(0.0f)) << "two minutes of sweeping caught nothing";
     const float first = StoredMoney();
     std::this_thread::sleep_for(3s);  // the haul-up, then the result panel
