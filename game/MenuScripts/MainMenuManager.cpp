@@ -44,16 +44,28 @@ void Move(GameObject& object, glm::vec3 from, glm::vec2 by) {
 
 std::string MainMenuManager::MoneyText(float money) { return NumberFormat::Plain(money) + " $"; }
 
+void MainMenuManager::ReadSavedEquipmentAndMoney() {
+    auto& equipment = CurrentEquipmentRepository::Instance();
+    StateNameController::lineLength = equipment.GetLineLength();
+    StateNameController::hookCapacity = equipment.GetHookCapacity();
+    StateNameController::boatType = equipment.GetShipId();
+    StateNameController::hookType = equipment.GetHookId();
+    StateNameController::userMoney = StatisticsRepository::Instance().GetUserMoney();
+}
+
+void MainMenuManager::RefreshFromSave() {
+    ReadSavedEquipmentAndMoney();
+    CurrentGameState::SetMaxInfo();
+    if (GameObject* label = Scenes::Find("userMoney"))
+        if (auto* text = label->GetComponent<Text>()) text->SetText(MoneyText(StateNameController::userMoney));
+}
+
 void MainMenuManager::Start() {
     _statisticsRepository = &StatisticsRepository::Instance();
     _currentEquipmentRepository = &CurrentEquipmentRepository::Instance();
     _hookRepository = &HookRepository::Instance();
     _shipRepository = &ShipRepository::Instance();
-    StateNameController::lineLength = _currentEquipmentRepository->GetLineLength();
-    StateNameController::hookCapacity = _currentEquipmentRepository->GetHookCapacity();
-    StateNameController::boatType = _currentEquipmentRepository->GetShipId();
-    StateNameController::hookType = _currentEquipmentRepository->GetHookId();
-    StateNameController::userMoney = _statisticsRepository->GetUserMoney();
+    ReadSavedEquipmentAndMoney();
     if (moneyText) moneyText->SetText(MoneyText(StateNameController::userMoney));
     auto hookSprite = SpriteMethods::LoadSprite(HookBaseImagePath +
                                                 _hookRepository->GetHookImageById(StateNameController::hookType));

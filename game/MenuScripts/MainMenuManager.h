@@ -45,6 +45,12 @@ public:
     // The saved ship's picture, place and clip.
     void LoadPlayerBoat();
 
+    // The saved equipment and money into the global values (line length, capacity, ship, hook, money).
+    static void ReadSavedEquipmentAndMoney();
+    // After the save was changed behind the menu's back (a reset, a skipped tutorial): the global
+    // values, the dive's limits and the money shown, read again.
+    static void RefreshFromSave();
+
     // Money as the menus show it: "{0} $".
     static std::string MoneyText(float money);
 };

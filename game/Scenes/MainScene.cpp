@@ -17,7 +17,21 @@
 #include "Core/Player/HookController.h"
 #include "Core/Effects/EffectDisplayManager.h"
 #include "Core/Traps/TrapController.h"
+#include "Core/Configuration/Configuration.h"
+#include "Core/Configuration/LanguageDropdown.h"
+#include "Core/Configuration/LanguageLoader.h"
+#include "Core/Configuration/RestartController.h"
+#include "Core/Configuration/ToggleActions.h"
+#include "Core/CurrentGameState.h"
+#include "Core/Tutorial/TutorialController.h"
+#include "Core/Tutorial/TutorialManager.h"
 #include "GeneralScripts/GameSceneManager.h"
+#include "GeneralScripts/MusicPlayer.h"
+#include "Scenes/SettingsUi.h"
+#include "Scenes/TutorialTrigger.h"
+#include "Scenes/TutorialUi.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Toggle.h"
 #include "MenuScripts/MainMenuManager.h"
 #include "Scenes/MainSceneUi.h"
 #include "Scenes/MaskInteractionFollower.h"
@@ -34,6 +48,8 @@
 #include "engine/ui/Button.h"
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -324,7 +340,113 @@ void BuildLine(const World& world) {
 
 }  // namespace
 
+// The game's persistent parts live in the scene it starts in: the first copy stays for the whole
+// run, later ones (the main scene built again after the shop) remove themselves.
+void BuildPersistent() {
+    GameObject::Create("TutorialManager").AddComponent<TutorialManager>();
+    GameObject& music = GameObject::Create("MusicPlayer");
+    music.AddComponent<AudioSource>();
+    auto& player = music.AddComponent<MusicPlayer>();
+    for (const char* track : {"CalmWaters", "DeepCurrent", "HarborBreeze"})
+        if (auto clip = AudioClip::Load(std::string("Audio/Music/") + track, AudioClip::Kind::Music))
+            player.musicClips.push_back(clip);
+    GameObject::Create("LanguageLoader").AddComponent<LanguageLoader>();
+}
+
+void BuildSettings(World& world) {
+    SettingsUi::Parts settings = SettingsUi::Build(*world.ui.mainMenuPanel, *world.ui.canvas);
+    GameObject& object = GameObject::Create("Configuration");
+    auto& configuration = object.AddComponent<Configuration>();
+    configuration.panelToShow = settings.panel;
+    configuration.musicToggle = settings.musicToggle;
+    configuration.soundEffectsToggle = settings.soundEffectsToggle;
+    auto& toggles = object.AddComponent<ToggleActions>();
+    object.AddComponent<LanguageDropdown>().dropdown = settings.languageDropdown;
+    // After the tutorial manager, which it holds.
+    auto& restart = object.AddComponent<RestartController>();
+
+    Ref<Configuration> config(&configuration);
+    Ref<ToggleActions> actions(&toggles);
+    Ref<RestartController> reset(&restart);
+    Ref<GameObject> question(settings.resetQuestion);
+    settings.openButton->onClick.AddListener([config] {
+        if (config) config->showHiddenPanel();
+    });
+    settings.closeButton->onClick.AddListener([config] {
+        if (config) config->hideActivePanel();
+    });
+    settings.musicToggle->onValueChanged.AddListener([actions](bool on) {
+        if (actions) actions->OnMusicToggleChanged(on);
+    });
+    settings.soundEffectsToggle->onValueChanged.AddListener([actions](bool on) {
+        if (actions) actions->OnSoundEffectsToggleChanged(on);
+    });
+    settings.resetButton->onClick.AddListener([question] {
+        if (question) question->SetActive(true);
+    });
+    settings.resetNo->onClick.AddListener([question] {
+        if (question) question->SetActive(false);
+    });
+    settings.resetYes->onClick.AddListener([reset, question] {
+        if (reset) reset->RestartData();
+        if (question) question->SetActive(false);
+    });
+
+    // The mug on the deck that the settings panel hides behind.
+    GameObject& mug = world.boat->AddChild("coffee_0");
+    AddSprite(mug, "Images/Scene/coffee_0", 1);
+    mug.transform().SetLocalPosition({0.62f, -0.28f, 0.0f});
+    mug.transform().SetLocalScale({0.3f, 0.3f, 1.0f});
+}
+
+// A new player's way: Play, hold, catch, the result, the shop, the book. Buttons end the steps they
+// name; the dive's steps end when what they ask has happened.
+void BuildTutorial(World& world) {
+    TutorialUi::Parts parts = TutorialUi::Build(*world.ui.canvas);
+    auto& controller = GameObject::Create("TutorialController").AddComponent<TutorialController>();
+    for (int step = 1; step <= 7; ++step) controller.stepsInThisScene.push_back({step, parts.steps[step]});
+    controller.SkipTutorialCanvas = parts.skipControl;
+    controller.ComicCanvas = parts.comic;
+    controller.ShopButton = &world.ui.shopButton->gameObject();
+
+    Ref<TutorialController> tutorial(&controller);
+    auto at = [tutorial](int step) {
+        return [tutorial, step] {
+            TutorialManager* manager = TutorialManager::Instance.Get();
+            if (tutorial && manager && manager->IsLoaded && !manager->IsTutorialCompleted && manager->CurrentStep == step)
+                tutorial->OnStepCompleted();
+        };
+    };
+    world.ui.playButton->onClick.AddListener(at(1));
+    world.ui.shopButton->onClick.AddListener(at(5));
+    world.ui.bookButton->onClick.AddListener(at(6));
+    parts.lastStepOk->onClick.AddListener(at(7));
+    parts.skipButton->onClick.AddListener([tutorial] {
+        if (tutorial) tutorial->OnSkipTutorial();
+    });
+    parts.comicContinue->onClick.AddListener([tutorial] {
+        if (tutorial) tutorial->OnContinueComicAction();
+    });
+
+    GameObject* hook = world.hook;
+    auto trigger = [&](int step, std::function<bool()> done) {
+        auto& t = controller.gameObject().AddComponent<TutorialTrigger>();
+        t.step = step;
+        t.done = std::move(done);
+        t.controller = tutorial;
+    };
+    trigger(2, [hook = Ref<GameObject>(hook)] { return hook && hook->transform().position().y < -3.0f; });
+    trigger(3, [] { return !Assets::Scripts::Core::CurrentGameState::fishesCaugth.empty(); });
+    // The result was seen and the player is back in the menu.
+    auto seen = std::make_shared<bool>(false);
+    trigger(4, [seen, result = Ref<GameObject>(world.ui.gameOverPanel), menu = Ref<GameObject>(world.ui.mainMenuPanel)] {
+        if (result && result->activeSelf()) *seen = true;
+        return *seen && menu && menu->activeSelf();
+    });
+}
+
 void MainScene::Build() {
+    BuildPersistent();
     World world;
     BuildSkyAndSea(world);
     world.camera = &BuildCamera(world);
@@ -337,4 +459,6 @@ void MainScene::Build() {
     BuildMenu(world);
     BuildContacts(world);
     BuildEffectIcons(world);
+    BuildSettings(world);
+    BuildTutorial(world);
 }

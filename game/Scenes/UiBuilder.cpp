@@ -19,10 +19,15 @@ UiRect& UiBuilder::Fill(GameObject& parent, const std::string& name, const glm::
     return rect;
 }
 
-Image& UiBuilder::Skin(GameObject& object, const std::string& sprite, const glm::vec4& border) {
+Image& UiBuilder::Picture(GameObject& object, const std::string& path) {
     auto& image = object.AddComponent<Image>();
-    image.sprite = Resources::LoadSprite("Images/UI/" + sprite);
-    if (!image.sprite) Log::Error("Missing UI sprite: Images/UI/" + sprite);
+    image.sprite = Resources::LoadSprite(path);
+    if (!image.sprite) Log::Error("Missing UI sprite: " + path);
+    return image;
+}
+
+Image& UiBuilder::Skin(GameObject& object, const std::string& sprite, const glm::vec4& border) {
+    Image& image = Picture(object, "Images/UI/" + sprite);
     image.type = border == glm::vec4(0.0f) ? Image::Type::Simple : Image::Type::Sliced;
     image.sliceBorder = border;
     return image;

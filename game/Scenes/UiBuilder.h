@@ -25,6 +25,8 @@ public:
     static UiRect& Fill(GameObject& parent, const std::string& name, const glm::vec4& inset = glm::vec4(0.0f));
     // An image of the skin ("Images/UI/<sprite>"), sliced when a border is given.
     static Image& Skin(GameObject& object, const std::string& sprite, const glm::vec4& border = glm::vec4(0.0f));
+    // An image of any packaged picture ("Images/Comic/Page1"), unsliced.
+    static Image& Picture(GameObject& object, const std::string& path);
     static Image& Panel(GameObject& object) { return Skin(object, "Panel", glm::vec4(44.0f)); }
     // A label filling the object's rect.
     static Text& Label(GameObject& object, const std::string& text, float size,

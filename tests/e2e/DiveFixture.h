@@ -15,6 +15,7 @@ protected:
         return config;
     }
     void PrepareSave() override {
+        MainSceneFixture::PrepareSave();
         Assets::Scripts::DAL::Repositories::CurrentEquipmentRepository::Instance().UpdateHookCapacity(kHookCapacity);
     }
     void SetUp() override {

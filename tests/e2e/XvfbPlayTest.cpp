@@ -148,7 +148,14 @@ TEST_F(XvfbPlayTest, PlayedWithTheMouseFromTheMenuThroughTwoDivesAndBack) {
     ASSERT_TRUE(WaitFor([&] { return StoredMoney() >= 0.0f; }, 20s)) << "the save was not made";
     std::this_thread::sleep_for(1s);
 
-    Click(360, 1280 - 310);  // Play
+    // A new player first reads the comic: three taps turn its pages, the last offers Continue.
+    for (int page = 0; page < 3; ++page) {
+        Click(360, 640);
+        std::this_thread::sleep_for(300ms);
+    }
+    Click(360, 1280 - 100);  // Continue
+    std::this_thread::sleep_for(500ms);
+    Click(360, 1280 - 310);  // Play, as the tutorial's first step points out
     ASSERT_TRUE(DiveUntilPaid(0.0f)) << "two minutes of sweeping caught nothing";
     const float first = StoredMoney();
     std::this_thread::sleep_for(3s);  // the haul-up, then the result panel

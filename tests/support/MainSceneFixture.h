@@ -6,6 +6,7 @@
 #include "Core/ObjectsScripts/Treasure.h"
 #include "Core/Player/CollitionController.h"
 #include "DAL/Repositories/FishRepository.h"
+#include "DAL/Repositories/StatisticsRepository.h"
 #include "DAL/Repositories/TreasureRepository.h"
 #include "GameSystems.h"
 #include "Scenes/ObjectTemplates.h"
@@ -44,8 +45,14 @@ protected:
         SceneRegistry::RegisterAll();
         LoadScene();
     }
-    // Changes to the new save before the scene's first frame reads it.
-    virtual void PrepareSave() {}
+    // Changes to the new save before the scene's first frame reads it: by default a player who has
+    // seen the comic and finished the tutorial, so neither covers what a test looks at.
+    virtual void PrepareSave() {
+        auto& statistics = Assets::Scripts::DAL::Repositories::StatisticsRepository::Instance();
+        statistics.SetComicCompleted();
+        statistics.UpdateCurrentTutorialStep(7);
+        statistics.SetTutorialCompleted();
+    }
     // The scene (again), as a scene load builds it, and its first frame.
     void LoadScene() {
         Scenes::LoadNow(SceneRegistry::kMainScene);
