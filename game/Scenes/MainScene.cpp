@@ -401,7 +401,7 @@ void BuildSettings(World& world) {
 
 // A new player's way: Play, hold, catch, the result, the shop, the book. Buttons end the steps they
 // name; the dive's steps end when what they ask has happened.
-void BuildTutorial(World& world) {
+GameObject* BuildTutorial(World& world) {
     TutorialUi::Parts parts = TutorialUi::Build(*world.ui.canvas);
     auto& controller = GameObject::Create("TutorialController").AddComponent<TutorialController>();
     for (int step = 1; step <= 7; ++step) controller.stepsInThisScene.push_back({step, parts.steps[step]});
@@ -443,6 +443,7 @@ void BuildTutorial(World& world) {
         if (result && result->activeSelf()) *seen = true;
         return *seen && menu && menu->activeSelf();
     });
+    return parts.comic;
 }
 
 void MainScene::Build() {
@@ -459,6 +460,8 @@ void MainScene::Build() {
     BuildMenu(world);
     BuildContacts(world);
     BuildEffectIcons(world);
+    // The settings open over the tutorial's guidance; the comic covers everything until read.
+    GameObject* comic = BuildTutorial(world);
     BuildSettings(world);
-    BuildTutorial(world);
+    comic->transform().SetSiblingIndex(world.ui.canvas->transform().childCount() - 1);
 }

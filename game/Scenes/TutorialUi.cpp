@@ -88,8 +88,9 @@ TutorialUi::Parts TutorialUi::Build(GameObject& canvas) {
                                               "ButtonGreen", "ButtonOk", nullptr);
 
     UiRect& skip = UiBuilder::Fill(canvas, "SkipTutorialCanvas");
-    parts.skipButton = &UiBuilder::TextButton(skip.gameObject(), "SkipButton", {1.0f, 1.0f}, {-140.0f, -210.0f},
-                                              {250.0f, 80.0f}, "ButtonGrey", "TutorialSkip", nullptr);
+    // Low on the left, clear of the bubbles and of what they point at.
+    parts.skipButton = &UiBuilder::TextButton(skip.gameObject(), "SkipButton", {0.0f, 0.0f}, {150.0f, 950.0f},
+                                              {250.0f, 76.0f}, "ButtonGrey", "TutorialSkip", nullptr);
     parts.skipButton->gameObject().transform().Find("Caption")->gameObject().GetComponent<Text>()->SetFontSize(28.0f);
     parts.skipControl = &skip.gameObject();
     skip.gameObject().SetActive(false);

@@ -45,6 +45,17 @@ protected:
         SceneRegistry::RegisterAll();
         LoadScene();
     }
+    // A later start of the game over the same save: a new application, the scene built afresh
+    // (what the running game kept, its managers and player, goes with the old one).
+    void RestartGame() {
+        input.reset();
+        app.reset();
+        app = std::make_unique<Application>(MakeConfig());
+        GameSystems::Install(*app);
+        input = std::make_unique<ScriptedInput>(*app->GetSystem<InputSystem>());
+        SceneRegistry::RegisterAll();
+        LoadScene();
+    }
     // Changes to the new save before the scene's first frame reads it: by default a player who has
     // seen the comic and finished the tutorial, so neither covers what a test looks at.
     virtual void PrepareSave() {
