@@ -1,6 +1,8 @@
 #include "GameSystems.h"
 
+#include "ads/RewardedVideoService.h"
 #include "engine/app/Application.h"
+#include "purchasing/PurchaseService.h"
 #include "engine/app/StandardSystems.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -13,4 +15,7 @@ void GameSystems::Install(Application& app) {
     app.AddSystem<LocalizationService>();
     // After the renderer, which draws it as an overlay, and after the input it reads.
     app.AddSystem<UiSystem>();
+    // The local stand-ins for the ad network and the store.
+    app.AddSystem<RewardedVideoService>();
+    app.AddSystem<PurchaseService>();
 }

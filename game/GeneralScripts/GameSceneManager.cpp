@@ -1,6 +1,8 @@
 #include "GeneralScripts/GameSceneManager.h"
 
 #include "Core/CurrentGameState.h"
+#include "MonetizationScripts/AdsManager.h"
+#include "engine/base/Log.h"
 #include "StateNameController.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -45,6 +47,14 @@ void GameSceneManager::restartGame(GameObject* gameOverPanel) {
     StateNameController::gameStarted = true;
     StateNameController::x2ActualUserMoney = 0.0f;
     ManageRestart(gameOverPanel);
+}
+
+void GameSceneManager::ShowAd() {
+    if (AdsManager* ads = AdsManager::Instance.Get()) {
+        ads->ShowRewarded();
+        return;
+    }
+    Log::Warning("AdsManager is not initialized");
 }
 
 void GameSceneManager::ManageRestart(GameObject* gameOverPanel) {

@@ -18,6 +18,8 @@ public:
     // Play again from the result panel: a new dive without the menu.
     void restartGame(GameObject* gameOverPanel);
     static void closePanel(GameObject* panel);
+    // Asks the ads manager for a rewarded video.
+    void ShowAd();
 
     // The clean-up after a dive that every exit from the result panel runs.
     static void ManageRestart(GameObject* gameOverPanel);

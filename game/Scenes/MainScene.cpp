@@ -27,6 +27,9 @@
 #include "Core/Tutorial/TutorialManager.h"
 #include "GeneralScripts/GameSceneManager.h"
 #include "GeneralScripts/MusicPlayer.h"
+#include "MonetizationScripts/AdsManager.h"
+#include "MonetizationScripts/DonationsManager.h"
+#include "Scenes/MonetizationUi.h"
 #include "Scenes/SettingsUi.h"
 #include "Scenes/TutorialTrigger.h"
 #include "Scenes/TutorialUi.h"
@@ -351,6 +354,50 @@ void BuildPersistent() {
         if (auto clip = AudioClip::Load(std::string("Audio/Music/") + track, AudioClip::Kind::Music))
             player.musicClips.push_back(clip);
     GameObject::Create("LanguageLoader").AddComponent<LanguageLoader>();
+    auto& ads = GameObject::Create("AdsManager").AddComponent<AdsManager>();
+    // A video is worth a few early dives; after a dive it pays the dive again, shown doubled.
+    ads.giftMoney = MainScene::kVideoGift;
+    ads.gameOverMoneyMultiplier = 2;
+}
+
+// The donations, with ids of our own: each adds its money once bought.
+const std::vector<MonetizationUi::Product> kDonations = {
+    {"donation.small", "DonationSmall", 500},
+    {"donation.medium", "DonationMedium", 1500},
+    {"donation.large", "DonationLarge", 5000},
+};
+
+GameObject* BuildMonetization(World& world) {
+    MonetizationUi::Parts parts =
+        MonetizationUi::Build(*world.ui.mainMenuPanel, *world.ui.gameOverPanel, *world.ui.canvas, kDonations);
+    auto& donations = GameObject::Create("DonationsManager").AddComponent<DonationsManager>();
+    donations.donationsPanel = parts.donationsPanel;
+    donations.specialPanel = parts.successPanel;
+    donations.errorPanel = parts.failedPanel;
+    donations.moneyText = parts.successMoney;
+    const float prices[] = {0.99f, 2.99f, 4.99f};
+    for (std::size_t i = 0; i < kDonations.size(); ++i)
+        donations.cItem.push_back({kDonations[i].captionEntry, kDonations[i].id, "", prices[i], kDonations[i].money});
+
+    Ref<GameSceneManager> scenes(Scenes::FindObjectOfType<GameSceneManager>());
+    Ref<DonationsManager> store(&donations);
+    Ref<GameObject> panel(parts.donationsPanel);
+    auto watch = [scenes] {
+        if (scenes) scenes->ShowAd();
+    };
+    parts.freeCoinsButton->onClick.AddListener(watch);
+    parts.doubleMoneyButton->onClick.AddListener(watch);
+    parts.donateButton->onClick.AddListener([scenes, panel] {
+        if (scenes) scenes->openPanel(panel.Get());
+    });
+    parts.donationsClose->onClick.AddListener([scenes, panel] {
+        if (scenes) scenes->closeGameObjectNonStatic(panel.Get());
+    });
+    for (std::size_t i = 0; i < kDonations.size(); ++i)
+        parts.productButtons[i]->onClick.AddListener([store, id = kDonations[i].id] {
+            if (store) store->Consumable_Btn_Pressed(id);
+        });
+    return &parts.donateButton->gameObject();
 }
 
 void BuildSettings(World& world) {
@@ -401,13 +448,14 @@ void BuildSettings(World& world) {
 
 // A new player's way: Play, hold, catch, the result, the shop, the book. Buttons end the steps they
 // name; the dive's steps end when what they ask has happened.
-GameObject* BuildTutorial(World& world) {
+GameObject* BuildTutorial(World& world, GameObject* donateButton) {
     TutorialUi::Parts parts = TutorialUi::Build(*world.ui.canvas);
     auto& controller = GameObject::Create("TutorialController").AddComponent<TutorialController>();
     for (int step = 1; step <= 7; ++step) controller.stepsInThisScene.push_back({step, parts.steps[step]});
     controller.SkipTutorialCanvas = parts.skipControl;
     controller.ComicCanvas = parts.comic;
     controller.ShopButton = &world.ui.shopButton->gameObject();
+    controller.DonateButton = donateButton;
 
     Ref<TutorialController> tutorial(&controller);
     auto at = [tutorial](int step) {
@@ -460,8 +508,9 @@ void MainScene::Build() {
     BuildMenu(world);
     BuildContacts(world);
     BuildEffectIcons(world);
+    GameObject* donate = BuildMonetization(world);
     // The settings open over the tutorial's guidance; the comic covers everything until read.
-    GameObject* comic = BuildTutorial(world);
+    GameObject* comic = BuildTutorial(world, donate);
     BuildSettings(world);
     comic->transform().SetSiblingIndex(world.ui.canvas->transform().childCount() - 1);
 }

@@ -37,6 +37,8 @@ public:
     // The thought bubble above the angler's head.
     static constexpr float kThoughtsX = -1.1f;
     static constexpr float kThoughtsY = 2.3f;
+    // What a rewarded video pays in the menu.
+    static constexpr int kVideoGift = 100;
     // The effect icons, one metre apart down the left edge.
     static constexpr float kEffectIconSize = 0.9f;
     // Layer of everything the factory makes; such objects never touch one another.

@@ -84,7 +84,7 @@ GameObject& BuildGameOverPanel(GameObject& canvas, MainSceneUi::Parts& parts) {
     title.gameObject().AddComponent<TextEffectManager>().textComponent = &titleText;
 
     // The catch, one row per kind, scrolled when it is longer than the panel.
-    UiRect& view = UiBuilder::Rect(panel.gameObject(), "List", {0.5f, 0.5f}, {0.0f, 60.0f}, {560.0f, 540.0f});
+    UiRect& view = UiBuilder::Rect(panel.gameObject(), "List", {0.5f, 0.5f}, {0.0f, 130.0f}, {560.0f, 420.0f});
     view.gameObject().AddComponent<Image>().color = Color{0.12f, 0.31f, 0.48f, 0.08f};
     view.gameObject().AddComponent<RectMask>();
     auto& scroll = view.gameObject().AddComponent<ScrollView>();
@@ -98,7 +98,7 @@ GameObject& BuildGameOverPanel(GameObject& canvas, MainSceneUi::Parts& parts) {
     rows.fitContentHeight = true;
     scroll.SetContent(Ref<UiRect>(&content));
 
-    UiRect& total = UiBuilder::Rect(panel.gameObject(), "CoinText", {0.5f, 0.0f}, {0.0f, 200.0f}, {560.0f, 80.0f});
+    UiRect& total = UiBuilder::Rect(panel.gameObject(), "CoinText", {0.5f, 0.0f}, {0.0f, 300.0f}, {560.0f, 80.0f});
     parts.coinText = &UiBuilder::Label(total.gameObject(), "Total: 0", 48.0f);
     parts.coinText->SetWrap(false);
 
