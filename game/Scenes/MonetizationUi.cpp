@@ -14,7 +14,7 @@ Button& IconButton(GameObject& parent, const std::string& name, glm::vec2 at, co
     UiRect& picture = UiBuilder::Fill(rect.gameObject(), "Icon", {20.0f, 20.0f, 20.0f, 20.0f});
     UiBuilder::Skin(picture.gameObject(), icon).raycastTarget = false;
     UiRect& caption = UiBuilder::Rect(rect.gameObject(), "Caption", {0.5f, 0.0f}, {0.0f, -22.0f}, {200.0f, 40.0f});
-    UiBuilder::LocalizedLabel(caption.gameObject(), "UI", captionEntry, 24.0f, Align::MiddleCenter, Color::white)
+    UiBuilder::LocalizedLabel(caption.gameObject(), "UI", captionEntry, 24.0f, Align::MiddleCenter, UiBuilder::kNavy)
         .SetWrap(false);
     return rect.gameObject().AddComponent<Button>();
 }
@@ -67,7 +67,10 @@ MonetizationUi::Parts MonetizationUi::Build(GameObject& menuPanel, GameObject& r
     for (const Product& product : products) {
         Button& buy = UiBuilder::TextButton(panel.gameObject(), product.id, {0.5f, 1.0f}, {0.0f, y}, {520.0f, 110.0f},
                                             "ButtonBlue", product.captionEntry, nullptr);
-        // The money it gives, beside its name.
+        // Its name at the left, the money it gives at the right.
+        Transform* caption = buy.gameObject().transform().Find("Caption");
+        caption->gameObject().GetComponent<UiRect>()->Stretch({34.0f, 8.0f, 170.0f, 12.0f});
+        caption->gameObject().GetComponent<Text>()->SetAlignment(Align::MiddleLeft);
         UiRect& amount = UiBuilder::Rect(buy.gameObject(), "Amount", {1.0f, 0.5f}, {-80.0f, 0.0f}, {140.0f, 60.0f});
         std::string gives(1, '+');
         gives.append(std::to_string(product.money)).append("$");

@@ -1,0 +1,80 @@
+#include "DAL/Repositories/StatisticsRepository.h"
+#include "ads/RewardedVideoService.h"
+#include "e2e/DiveFixture.h"
+#include "engine/base/NumberFormat.h"
+#include "engine/render/Screenshot.h"
+#include "engine/ui/UiRect.h"
+
+#include <string>
+
+using Assets::Scripts::DAL::Repositories::StatisticsRepository;
+
+namespace {
+// The rewards as a player meets them in the real scene, tapped with a finger.
+class RewardsTest : public DiveFixture {
+protected:
+    // A tap on the middle of any object with a rect, the overlays' buttons included.
+    void Tap(GameObject* object) {
+        ASSERT_NE(object, nullptr);
+        const UiArea area = object->GetComponent<UiRect>()->canvasArea();
+        const glm::vec2 at = (area.min + area.max) * 0.5f;
+        input->TouchDown(7, at);
+        Step();
+        input->TouchUp(7, at);
+        Step();
+    }
+    static GameObject* Kept(const std::string& path) {
+        for (GameObject* root : Scenes::KeptRoots()) {
+            if (root->name() == path) return root;
+            const auto slash = path.find('/');
+            if (slash != std::string::npos && root->name() == path.substr(0, slash))
+                if (Transform* found = root->transform().Find(path.substr(slash + 1))) return &found->gameObject();
+        }
+        return nullptr;
+    }
+    void ExpectMoneyEverywhere(float money) {
+        EXPECT_FLOAT_EQ(StatisticsRepository::Instance().GetUserMoney(), money);
+        EXPECT_FLOAT_EQ(StateNameController::userMoney, money);
+        EXPECT_EQ(Named("userMoney")->GetComponent<Text>()->text(), NumberFormat::Plain(money) + " $");
+    }
+};
+}  // namespace
+
+TEST_F(RewardsTest, AVideoForTheGiftAnotherAfterADiveAndADonation) {
+    Step(30);  // a video has loaded
+    Tap(Scenes::Find("FreeCoinsButton"));
+    Step(45);
+    ASSERT_TRUE(Screenshot::Save("rewarded_video.png"));
+    Step(120);
+    Tap(Kept("RewardedVideo/Close"));
+    ASSERT_NE(Scenes::Find("SuccessDonationPanel"), nullptr);
+    ASSERT_TRUE(Screenshot::Save("reward_success.png"));
+    ExpectMoneyEverywhere(100.0f);
+    Tap(&Scenes::Find("SuccessDonationPanel")->transform().Find("Box/Ok")->gameObject());
+
+    // A dive, then the video pays its money once more.
+    Tap(Scenes::Find("PlayButton"));
+    Touch(MakeFish("BlueTangName"));
+    Tap(Scenes::Find("EndGameButton"));
+    for (int i = 0; i < 80 && !Scenes::Find("GameOverPanel"); ++i) Step();
+    ASSERT_NE(Scenes::Find("GameOverPanel"), nullptr);
+    const float afterDive = StatisticsRepository::Instance().GetUserMoney();
+    Tap(Scenes::Find("DoubleMoneyButton"));
+    Step(170);
+    Tap(Kept("RewardedVideo/Close"));
+    EXPECT_FLOAT_EQ(StatisticsRepository::Instance().GetUserMoney(), afterDive + 20.0f);
+    EXPECT_NE(Scenes::Find("MainMenuPanel"), nullptr) << "back in the menu";
+    ExpectMoneyEverywhere(afterDive + 20.0f);
+    Tap(&Scenes::Find("SuccessDonationPanel")->transform().Find("Box/Ok")->gameObject());
+
+    // A donation, confirmed in the store's dialog.
+    Tap(Scenes::Find("DonateButton"));
+    ASSERT_TRUE(Screenshot::Save("donations_panel.png"));
+    Tap(&Scenes::Find("DonationsPanel")->transform().Find("Panel/donation.small")->gameObject());
+    ASSERT_NE(Kept("PurchaseDialog"), nullptr);
+    Tap(Kept("PurchaseDialog/Buy"));
+    Step(2);
+    ASSERT_NE(Scenes::Find("SuccessDonationPanel"), nullptr);
+    EXPECT_FLOAT_EQ(StatisticsRepository::Instance().GetUserMoney(), afterDive + 520.0f);
+    EXPECT_FLOAT_EQ(StateNameController::userMoney, afterDive + 520.0f);
+}
