@@ -126,8 +126,8 @@ void BookScene::Build() {
     book.bookObject = Row();
     book.scrollRect = &scroll;
     Ref<BookController> bookRef(&book);
-    Button& fishButton = UiBuilder::TextButton(panel, "FishButton", {0.5f, 1.0f}, {-162.0f, -70.0f},
-                                               {300.0f, 100.0f}, kOpenTab, "BookFishes", [bookRef] {
+    Button& fishButton = UiBuilder::TextButton(panel, "FishButton", {0.5f, 1.0f}, {-162.0f, -70.0f}, {300.0f, 100.0f},
+                                               kOpenTab, "BookFishes", [bookRef] {
                                                    if (bookRef) bookRef->ShowFishContainer();
                                                });
     Button& treasureButton = UiBuilder::TextButton(panel, "TreasureButton", {0.5f, 1.0f}, {162.0f, -70.0f},

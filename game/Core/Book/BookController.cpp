@@ -13,15 +13,13 @@ using Assets::Scripts::DAL::Repositories::TreasureRepository;
 namespace Models = Assets::Scripts::DAL::Models;
 
 namespace {
-Ref<UiRect> RectOf(const Ref<GameObject>& page) {
-    return Ref<UiRect>(page ? page->GetComponent<UiRect>() : nullptr);
-}
+Ref<UiRect> RectOf(const Ref<GameObject>& page) { return Ref<UiRect>(page ? page->GetComponent<UiRect>() : nullptr); }
 
 // One row per record, in the repository's order, under the page.
 template <typename Record>
-void FillPage(const Ref<GameObject>& page, const Template& prefab,
-              const std::vector<std::shared_ptr<Record>>& records, const std::string& folder,
-              const std::string& noName, const std::string& noDescription, const std::string& table) {
+void FillPage(const Ref<GameObject>& page, const Template& prefab, const std::vector<std::shared_ptr<Record>>& records,
+              const std::string& folder, const std::string& noName, const std::string& noDescription,
+              const std::string& table) {
     if (!page) {
         Log::Error("The book has no page for the table " + table);
         return;

@@ -4,6 +4,7 @@
 #include "DAL/Models/Treasure.h"
 #include "Utilities/AuxiliarMethods.h"
 #include "Utilities/SpriteMethods.h"
+#include "engine/base/Log.h"
 #include "engine/base/NumberFormat.h"
 
 #include <string>
@@ -12,25 +13,6 @@ using Assets::Scripts::Utilities::SpriteMethods;
 namespace Models = Assets::Scripts::DAL::Models;
 
 namespace {
-// What the popup shows of either kind of record.
-struct Entry {
-    std::string table;
-    std::string folder;
-    std::string name;
-    std::string description;
-    std::string image;
-    float price = 0.0f;
-    int count = 0;
-    float minDepth = 0.0f;
-    float maxDepth = 0.0f;
-};
-
-template <typename Record>
-Entry EntryOf(const Record& record, const char* table, const char* folder, int count) {
-    return {table,           folder,       record.Name,     record.Description, record.Image,
-            record.Price,    count,        record.MinDepth, record.MaxDepth};
-}
-
 void SetText(const Ref<Text>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
@@ -46,25 +28,23 @@ void PopupManager::OnCreate() {
 }
 
 void PopupManager::ShowPopup(const std::shared_ptr<Models::IMapable>& data) {
-    Entry entry;
-    bool known = true;
     if (auto fish = std::dynamic_pointer_cast<Models::Fish>(data))
-        entry = EntryOf(*fish, "Fishes", "Images/fishImages/", fish->FishCount);
+        Fill(*fish, "Fishes", "Images/fishImages/", fish->FishCount);
     else if (auto treasure = std::dynamic_pointer_cast<Models::Treasure>(data))
-        entry = EntryOf(*treasure, "Treasures", "Images/treasureImages/", treasure->TreasureCount);
-    else
-        known = false;
-
-    if (known) {
-        SetLocalized(popupTitle, entry.table, entry.name);
-        SetLocalized(popupDescription, entry.table, entry.description);
-        SetText(popupPrice, NumberFormat::Plain(entry.price) + " $");
-        SetText(popupCaught, std::to_string(entry.count));
-        SetText(popupMaxDepth, NumberFormat::Plain(entry.maxDepth) + " m");
-        SetText(popupMinDepth, NumberFormat::Plain(entry.minDepth) + " m");
-        if (popupImage) popupImage->sprite = SpriteMethods::LoadSprite(entry.folder + entry.image);
-    }
+        Fill(*treasure, "Treasures", "Images/treasureImages/", treasure->TreasureCount);
     if (popupPanel) popupPanel->SetActive(true);
+    else Log::Error("The book's popup has no panel to show");
+}
+
+template <typename Record>
+void PopupManager::Fill(const Record& record, const std::string& table, const std::string& folder, int count) {
+    SetLocalized(popupTitle, table, record.Name);
+    SetLocalized(popupDescription, table, record.Description);
+    SetText(popupPrice, NumberFormat::Plain(record.Price) + " $");
+    SetText(popupCaught, std::to_string(count));
+    SetText(popupMaxDepth, NumberFormat::Plain(record.MaxDepth) + " m");
+    SetText(popupMinDepth, NumberFormat::Plain(record.MinDepth) + " m");
+    if (popupImage) popupImage->sprite = SpriteMethods::LoadSprite(folder + record.Image);
 }
 
 void PopupManager::ClosePopup() {

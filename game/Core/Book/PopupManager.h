@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 
 #include <memory>
+#include <string>
 
 // The book's one detail popup: picture, name, description, price, catch count and depth range of
 // a caught creature or treasure.
@@ -32,4 +33,9 @@ public:
     void ShowPopup(const std::shared_ptr<Assets::Scripts::DAL::Models::IMapable>& data);
     // Bound to the popup's close button.
     void ClosePopup();
+
+private:
+    // Either kind of record, with its string table, picture folder and catch count.
+    template <typename Record>
+    void Fill(const Record& record, const std::string& table, const std::string& folder, int count);
 };
