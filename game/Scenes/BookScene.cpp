@@ -15,6 +15,9 @@
 namespace {
 using Align = Text::Alignment;
 
+// Tall enough for four lines of the longest description under the name.
+constexpr float kRowHeight = 200.0f;
+
 const char* const kOpenTab = "ButtonBlue";
 const char* const kOtherTab = "ButtonGrey";
 

@@ -8,6 +8,4 @@ public:
     static void Build();
     // One row of the book: "Row" with its "Image", "Title" and "Description".
     static Template Row();
-
-    static constexpr float kRowHeight = 200.0f;
 };
