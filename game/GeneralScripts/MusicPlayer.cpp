@@ -4,19 +4,14 @@
 #include "StateNameController.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "Utilities/KeptInstance.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Instantiate.h"
 
 using Assets::Scripts::DAL::Repositories::StatisticsRepository;
 
 void MusicPlayer::OnCreate() {
-    if (instance && instance.Get() != this) {
-        duplicate_ = true;
-        Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    KeepAcrossScenes(gameObject());
+    duplicate_ = !KeepFirstInstance(instance, *this);
+    if (duplicate_) return;
     audioSource = gameObject().GetComponent<AudioSource>();
     if (audioSource) {
         audioSource->loop = false;

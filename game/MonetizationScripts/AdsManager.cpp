@@ -7,8 +7,8 @@
 #include "engine/base/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "Utilities/KeptInstance.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/ui/Text.h"
 
 #include <cmath>
@@ -36,13 +36,8 @@ std::string AdsManager::ReadAppKeySetting() {
 AdsManager::AdsManager() : appKey(ReadAppKeySetting()) {}
 
 void AdsManager::OnCreate() {
-    if (Instance && Instance.Get() != this) {
-        duplicate_ = true;
-        Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    KeepAcrossScenes(gameObject());
+    duplicate_ = !KeepFirstInstance(Instance, *this);
+    if (duplicate_) return;
 }
 
 void AdsManager::Start() {

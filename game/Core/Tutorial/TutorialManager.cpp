@@ -4,21 +4,16 @@
 #include "DAL/DatabaseManager.h"
 #include "MenuScripts/MainMenuManager.h"
 #include "StateNameController.h"
+#include "Utilities/KeptInstance.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Instantiate.h"
 
 using Assets::Scripts::Core::CurrentGameState;
 using Assets::Scripts::DAL::Repositories::CurrentEquipmentRepository;
 using Assets::Scripts::DAL::Repositories::StatisticsRepository;
 
 void TutorialManager::OnCreate() {
-    if (Instance && Instance.Get() != this) {
-        duplicate_ = true;
-        Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    KeepAcrossScenes(gameObject());
+    duplicate_ = !KeepFirstInstance(Instance, *this);
+    if (duplicate_) return;
 }
 
 void TutorialManager::Start() {
