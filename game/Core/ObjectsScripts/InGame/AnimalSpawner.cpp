@@ -22,7 +22,8 @@ void AnimalSpawner::SpawnAnimal() {
         Log::Error("\"" + name() + "\" has no animal templates");
         return;
     }
-    const Template& prefab = animalPrefabs[static_cast<std::size_t>(Random::Range(0, static_cast<int>(animalPrefabs.size())))];
+    const Template& prefab =
+        animalPrefabs[static_cast<std::size_t>(Random::Range(0, static_cast<int>(animalPrefabs.size())))];
     // One draw picks the side and with it the direction.
     const bool fromLeft = Random::value() > 0.5f;
     const float x = fromLeft ? hook.x - horizontalDistance : hook.x + horizontalDistance;

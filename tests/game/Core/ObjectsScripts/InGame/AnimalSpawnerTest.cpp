@@ -37,8 +37,8 @@ protected:
     Ref<GameObject> SpawnAt(double t, int index, float side, float depth) {
         StepTo(t);
         const auto before = Animals().size();
-        ScriptedRandom::Emit({ScriptedRandom::IndexWord(index, 2), ScriptedRandom::ValueWord(side),
-                              ScriptedRandom::ValueWord(depth)});
+        ScriptedRandom::Emit(
+            {ScriptedRandom::IndexWord(index, 2), ScriptedRandom::ValueWord(side), ScriptedRandom::ValueWord(depth)});
         Step();
         auto now = Animals();
         if (now.size() != before + 1) {

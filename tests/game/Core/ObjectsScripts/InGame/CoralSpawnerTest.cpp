@@ -17,7 +17,8 @@ protected:
 
     void SetUp() override {
         DecorationFixture::SetUp();
-        spawner = &NewSpawner({"CoralWallFull", "CoralWallLeft", "CoralWallRight", "reefFULL", "FullRightReef", "Rock"});
+        spawner =
+            &NewSpawner({"CoralWallFull", "CoralWallLeft", "CoralWallRight", "reefFULL", "FullRightReef", "Rock"});
     }
     CoralSpawner& NewSpawner(const std::vector<std::string>& names) {
         auto& made = GameObject::Create("CoralSpawner").AddComponent<CoralSpawner>();
@@ -136,6 +137,7 @@ TEST_F(CoralSpawnerTest, FullWithoutBothEdgeTemplatesIsLoggedAndPlacesNothing) {
     spawner->coralPrefabs.resize(2);
     AttemptAt(CoralSpawner::kFirstSpawnDelay, 0);
     EXPECT_TRUE(Walls().empty());
-    EXPECT_TRUE(log.Contains(LogCapture::Level::Error,
-                             "\"CoralSpawner\" needs a left and a right wall at indexes 1 and 2 for \"CoralWallFull\""));
+    EXPECT_TRUE(
+        log.Contains(LogCapture::Level::Error,
+                     "\"CoralSpawner\" needs a left and a right wall at indexes 1 and 2 for \"CoralWallFull\""));
 }

@@ -12,7 +12,7 @@ TEST_F(DestroyOffScreenTest, GoesOnlyWellAboveTheTopOrPastASideAndNeverBelowTheV
         bool goes;
     };
     const Case cases[] = {
-        {0.5f, 1.8f, false}, {0.5f, 1.81f, true},  {1.2f, 0.5f, false},  {1.21f, 0.5f, true},
+        {0.5f, 1.8f, false},  {0.5f, 1.81f, true},  {1.2f, 0.5f, false},   {1.21f, 0.5f, true},
         {-1.0f, 0.5f, false}, {-1.01f, 0.5f, true}, {0.5f, -30.0f, false}, {-0.5f, 0.5f, false},
     };
     for (const Case& c : cases) {
