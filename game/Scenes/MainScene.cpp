@@ -36,6 +36,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Toggle.h"
 #include "MenuScripts/MainMenuManager.h"
+#include "Scenes/Decoration.h"
 #include "Scenes/MainSceneUi.h"
 #include "Scenes/MaskInteractionFollower.h"
 #include "Scenes/RodRig.h"
@@ -502,6 +503,7 @@ void MainScene::Build() {
     BuildBoat(world);
     BuildHook(world);
     BuildSpawning(world);
+    Decoration::Build(*world.hook, *world.thoughts, *world.sea);
     BuildFinalTreasure();
     BuildLine(world);
     world.ui = MainSceneUi::Build();

@@ -1,6 +1,8 @@
 #pragma once
 #include "DAL/Repositories/CurrentEquipmentRepository.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Scenes.h"
 #include "support/MainSceneFixture.h"
 
 // The real main scene rendered offscreen at the game's logical size, with a hook that holds three,
@@ -26,6 +28,12 @@ protected:
 
     // For runs about the descent and the spawning alone, which a first contact would cut short.
     void IgnoreContacts() { contacts->SetEnabled(false); }
+    // For runs whose outcome rests on the dive's own random draws, which the scenery's draws from
+    // the same generator would shift.
+    static void IgnoreScenery() {
+        for (const char* name : {"AnimalSpawner", "CoralSpawner"})
+            if (GameObject* spawner = Scenes::Find(name)) Destroy(*spawner);
+    }
 
     float CameraY() const { return camera->transform().position().y; }
     // Logical screen pixels (origin bottom-left) to the world x they show.

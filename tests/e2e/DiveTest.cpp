@@ -130,6 +130,7 @@ TEST_F(DiveTest, HeldFingerSinksTheHookToTheLineAndTheCameraStopsAtTheBound) {
 
 TEST_F(DiveTest, CreaturesTreasuresAndTrapsAppearAtTheEdgesByDepthAndCrossTheScreen) {
     IgnoreContacts();
+    IgnoreScenery();
     StartDive();
     input->TouchDown(1, {360.0f, 900.0f});
     StepWatching(1);

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/scene/Behaviour.h"
+
+// Removes scenery once it is well out of view: above the top (the view sinks with the hook, so
+// scenery leaves upwards) or past either side.
+class DestroyOffScreen : public Behaviour {
+public:
+    void Update() override;
+
+    // Viewport limits (the view spans 0 to 1, y up).
+    static constexpr float kTopLimit = 1.8f;
+    static constexpr float kRightLimit = 1.2f;
+    static constexpr float kLeftLimit = -1.0f;
+};
