@@ -15,31 +15,6 @@ namespace {
 // A dive in the real main scene, then the book opened from the menu.
 class BookTest : public DiveFixture {
 protected:
-    // The finger follows the nearest creature below the hook, sideways, while it holds.
-    void Chase() {
-        GameObject* nearest = nullptr;
-        float best = std::numeric_limits<float>::max();
-        for (GameObject* fish : Scenes::FindAllWithTag("Fish")) {
-            const glm::vec3 p = fish->transform().position();
-            const float dy = HookY() - p.y;
-            if (dy < -0.5f || std::abs(p.x) > 3.5f) continue;
-            const float d = std::abs(dy) + std::abs(p.x - HookX());
-            if (d < best) best = d, nearest = fish;
-        }
-        const float x = nearest ? nearest->transform().position().x : 0.0f;
-        input->TouchMove(1, {camera->WorldToScreenPoint({x, HookY(), 0.0f}).x, 900.0f});
-    }
-    void Tap(glm::vec2 at) {
-        input->TouchDown(7, at);
-        Step();
-        input->TouchUp(7, at);
-        Step();
-    }
-    void Tap(const std::string& name) {
-        GameObject* object = BookPages::Named(name);
-        ASSERT_NE(object, nullptr) << name;
-        Tap(BookPages::Middle(*object));
-    }
     bool Shown(const std::string& name) const {
         GameObject* object = BookPages::Named(name);
         return object && object->activeInHierarchy();

@@ -22,25 +22,6 @@ namespace {
 // Whole dives in the real scene, steered by a finger as a player would.
 class CatchTest : public DiveFixture {
 protected:
-    // The finger follows the nearest creature below the hook, sideways, while it holds.
-    void Chase() {
-        GameObject* nearest = nullptr;
-        float best = std::numeric_limits<float>::max();
-        for (GameObject* fish : Scenes::FindAllWithTag("Fish")) {
-            const glm::vec3 p = fish->transform().position();
-            const float dy = HookY() - p.y;
-            if (dy < -0.5f || std::abs(p.x) > 3.5f) continue;
-            const float d = std::abs(dy) + std::abs(p.x - HookX());
-            if (d < best) best = d, nearest = fish;
-        }
-        const float x = nearest ? nearest->transform().position().x : 0.0f;
-        const glm::vec3 screen = camera->WorldToScreenPoint({x, HookY(), 0.0f});
-        input->TouchMove(1, {screen.x, 900.0f});
-    }
-    bool PanelShown() const {
-        GameObject* panel = Scenes::Find("GameOverPanel");
-        return panel && panel->activeInHierarchy();
-    }
 };
 }  // namespace
 
@@ -61,10 +42,10 @@ TEST_F(CatchTest, ADiveCatchesUntilTheHookIsFullAndTheResultIsPaidSavedAndListed
     // Half-way up, the catch hangs under the hook.
     Step(30);
     ASSERT_TRUE(Screenshot::Save("full_hook_hauled_up.png"));
-    while (!PanelShown() && frames++ < 30 * 150) Step();
+    while (!ResultShown() && frames++ < 30 * 150) Step();
     input->TouchUp(1, {360.0f, 900.0f});
     Step(10);
-    ASSERT_TRUE(PanelShown());
+    ASSERT_TRUE(ResultShown());
     ASSERT_TRUE(Screenshot::Save("result_panel.png"));
 
     float sum = 0.0f;
@@ -79,17 +60,6 @@ TEST_F(CatchTest, ADiveCatchesUntilTheHookIsFullAndTheResultIsPaidSavedAndListed
 namespace {
 class RoundTest : public CatchTest {
 protected:
-    // A tap on the middle of a button, as a finger gives it.
-    void Tap(const std::string& button) {
-        GameObject* object = Scenes::Find(button);
-        ASSERT_NE(object, nullptr) << button;
-        const UiArea area = object->GetComponent<UiRect>()->canvasArea();
-        const glm::vec2 at = (area.min + area.max) * 0.5f;
-        input->TouchDown(7, at);
-        Step();
-        input->TouchUp(7, at);
-        Step();
-    }
     // Holds in the water and steers to the creatures until the dive ends, then waits for the panel.
     void DiveUntilTheResult() {
         input->TouchDown(1, {360.0f, 900.0f});
@@ -99,7 +69,7 @@ protected:
             Step();
         }
         input->TouchUp(1, {360.0f, 900.0f});
-        for (int frames = 0; !PanelShown() && frames < 30 * 5; ++frames) Step();
+        for (int frames = 0; !ResultShown() && frames < 30 * 5; ++frames) Step();
     }
     std::string MoneyShown() const { return Scenes::Find("userMoney")->GetComponent<Text>()->text(); }
 };
@@ -114,20 +84,20 @@ TEST_F(RoundTest, FromTheMenuThroughTwoDivesAndBackTheMoneyShownIsTheMoneyStored
     EXPECT_TRUE(StateNameController::gameStarted);
     EXPECT_FALSE(Scenes::Find("MainMenuPanel")) << "the menu makes way for the dive";
     DiveUntilTheResult();
-    ASSERT_TRUE(PanelShown());
+    ASSERT_TRUE(ResultShown());
     const float first = StatisticsRepository::Instance().GetUserMoney();
     EXPECT_GT(first, 0.0f);
 
     Tap("PlayAgainButton");
     EXPECT_TRUE(StateNameController::gameStarted);
-    EXPECT_FALSE(PanelShown());
+    EXPECT_FALSE(ResultShown());
     EXPECT_TRUE(CurrentGameState::fishesCaugth.empty()) << "the last catch is gone";
     DiveUntilTheResult();
-    ASSERT_TRUE(PanelShown());
+    ASSERT_TRUE(ResultShown());
     EXPECT_GT(StatisticsRepository::Instance().GetUserMoney(), first);
 
     Tap("MenuButton");
-    EXPECT_FALSE(PanelShown());
+    EXPECT_FALSE(ResultShown());
     EXPECT_FALSE(StateNameController::playing);
     ASSERT_NE(Scenes::Find("MainMenuPanel"), nullptr);
     EXPECT_EQ(MoneyShown(), NumberFormat::Plain(StatisticsRepository::Instance().GetUserMoney()) + " $");

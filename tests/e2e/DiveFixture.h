@@ -3,6 +3,11 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/UiRect.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
 #include "support/MainSceneFixture.h"
 
 // The real main scene rendered offscreen at the game's logical size, with a hook that holds three,
@@ -33,6 +38,42 @@ protected:
     static void IgnoreScenery() {
         for (const char* name : {"AnimalSpawner", "CoralSpawner"})
             if (GameObject* spawner = Scenes::Find(name)) Destroy(*spawner);
+    }
+
+    // A finger's tap at a logical point, or on the middle of an object's rect.
+    void Tap(glm::vec2 at) {
+        input->TouchDown(7, at);
+        Step();
+        input->TouchUp(7, at);
+        Step();
+    }
+    void Tap(GameObject* object) {
+        ASSERT_NE(object, nullptr);
+        const UiArea area = object->GetComponent<UiRect>()->canvasArea();
+        Tap((area.min + area.max) * 0.5f);
+    }
+    void Tap(const std::string& name) {
+        GameObject* object = Scenes::Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        Tap(object);
+    }
+    // The holding finger follows the nearest creature below the hook, sideways.
+    void Chase() {
+        GameObject* nearest = nullptr;
+        float best = std::numeric_limits<float>::max();
+        for (GameObject* fish : Scenes::FindAllWithTag("Fish")) {
+            const glm::vec3 p = fish->transform().position();
+            const float dy = HookY() - p.y;
+            if (dy < -0.5f || std::abs(p.x) > 3.5f) continue;
+            const float d = std::abs(dy) + std::abs(p.x - HookX());
+            if (d < best) best = d, nearest = fish;
+        }
+        const float x = nearest ? nearest->transform().position().x : 0.0f;
+        input->TouchMove(1, {camera->WorldToScreenPoint({x, HookY(), 0.0f}).x, 900.0f});
+    }
+    static bool ResultShown() {
+        GameObject* panel = Scenes::Find("GameOverPanel");
+        return panel && panel->activeInHierarchy();
     }
 
     float CameraY() const { return camera->transform().position().y; }

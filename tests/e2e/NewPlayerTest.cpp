@@ -13,16 +13,6 @@ namespace {
 class NewPlayerTest : public DiveFixture {
 protected:
     void PrepareSave() override {}  // the comic unseen, the tutorial at its start
-    void Tap(const std::string& name) {
-        GameObject* object = Scenes::Find(name);
-        ASSERT_NE(object, nullptr) << name;
-        const UiArea area = object->GetComponent<UiRect>()->canvasArea();
-        const glm::vec2 at = (area.min + area.max) * 0.5f;
-        input->TouchDown(7, at);
-        Step();
-        input->TouchUp(7, at);
-        Step();
-    }
     // Every label shown with a table entry reads what the selected language's table says.
     void ExpectEveryLabelIn(const std::string& language) {
         auto& service = *app->GetSystem<LocalizationService>();

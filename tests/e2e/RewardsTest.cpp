@@ -13,16 +13,6 @@ namespace {
 // The rewards as a player meets them in the real scene, tapped with a finger.
 class RewardsTest : public DiveFixture {
 protected:
-    // A tap on the middle of any object with a rect, the overlays' buttons included.
-    void Tap(GameObject* object) {
-        ASSERT_NE(object, nullptr);
-        const UiArea area = object->GetComponent<UiRect>()->canvasArea();
-        const glm::vec2 at = (area.min + area.max) * 0.5f;
-        input->TouchDown(7, at);
-        Step();
-        input->TouchUp(7, at);
-        Step();
-    }
     static GameObject* Kept(const std::string& path) {
         for (GameObject* root : Scenes::KeptRoots()) {
             if (root->name() == path) return root;

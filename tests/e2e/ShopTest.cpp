@@ -32,15 +32,6 @@ protected:
         const UiArea area = object.GetComponent<UiRect>()->canvasArea();
         return (area.min + area.max) * 0.5f;
     }
-    void Tap(GameObject* object) {
-        ASSERT_NE(object, nullptr);
-        const glm::vec2 at = Middle(*object);
-        input->TouchDown(7, at);
-        Step();
-        input->TouchUp(7, at);
-        Step();
-    }
-    void Tap(const std::string& name) { Tap(Scenes::Find(name)); }
     void Wheel(float notches) {
         SDL_Event e{};
         e.type = SDL_MOUSEWHEEL;
