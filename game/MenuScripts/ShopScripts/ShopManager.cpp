@@ -37,6 +37,18 @@ void SetSprite(Image* image, const std::string& path) {
 
 // A price as the shop charges it: the whole part only.
 int Truncated(float price) { return static_cast<int>(price); }
+
+// A card's button as the lists first show it: "Selected" and grey for the one in use, "Select" for
+// one owned, else its price. True for the one in use.
+bool ShowCardState(Button& button, bool inUse, bool owned, float price) {
+    if (inUse) {
+        SetLabel(button, "Selected");
+        SetColor(button, ShopManager::kGrey);
+        return true;
+    }
+    SetLabel(button, owned ? std::string("Select") : NumberFormat::Plain(price));
+    return false;
+}
 }  // namespace
 
 std::string ShopManager::MoneyText(float money) { return NumberFormat::Plain(money) + " $"; }
@@ -145,15 +157,8 @@ void ShopManager::loadShips() {
             button->onClick.AddListener([self, cardRef = Ref<GameObject>(&card)] {
                 if (self && cardRef) self->buyShip(cardRef.Get());
             });
-            if (row->Id == StateNameController::boatType) {
-                SetLabel(*button, "Selected");
-                SetColor(*button, kGrey);
+            if (ShowCardState(*button, row->Id == StateNameController::boatType, row->IsBought, row->Price))
                 SelectedShipButtonAux = button;
-            } else if (row->IsBought) {
-                SetLabel(*button, "Select");
-            } else {
-                SetLabel(*button, NumberFormat::Plain(row->Price));
-            }
         } else {
             Log::Warning("El prefab no tiene un botón.");
         }
@@ -182,15 +187,8 @@ void ShopManager::loadHooks() {
             button->onClick.AddListener([self, cardRef = Ref<GameObject>(&card)] {
                 if (self && cardRef) self->buyHook(cardRef.Get());
             });
-            if (row->Id == StateNameController::hookType) {
-                SetLabel(*button, "Selected");
-                SetColor(*button, kGrey);
+            if (ShowCardState(*button, row->Id == StateNameController::hookType, row->IsBought, row->Price))
                 SelectedHookButtonAux = button;
-            } else if (row->IsBought) {
-                SetLabel(*button, "Select");
-            } else {
-                SetLabel(*button, NumberFormat::Plain(row->Price));
-            }
         } else {
             Log::Warning("El prefab no tiene un botón.");
         }
