@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <glm/glm.hpp>
+#include <optional>
 #include <signal.h>
 #include <spawn.h>
 #include <string>
@@ -111,20 +113,38 @@ protected:
     }
     void Click(double x, double y) { Xdo("mousemove --window " + window + " " + At(x, y) + " click 1"); }
 
-    float StoredMoney() const {
+    // A value of the save's progress row; -1 while the file is being written or not there yet.
+    double Stored(const std::string& column) const {
         try {
             SQLite::Database file((data.path() / "dorv-fishing.db").string(), SQLite::OPEN_READONLY);
-            SQLite::Statement query(file, "SELECT UserMoney FROM Statistics ORDER BY Id DESC LIMIT 1");
-            return query.executeStep() ? static_cast<float>(query.getColumn(0).getDouble()) : -1.0f;
+            SQLite::Statement query(file, "SELECT " + column + " FROM Statistics ORDER BY Id DESC LIMIT 1");
+            return query.executeStep() ? query.getColumn(0).getDouble() : -1.0;
         } catch (const std::exception&) {
-            return -1.0f;  // being written right now
+            return -1.0;
         }
     }
-    // Holds the button in the water and sweeps side to side until the stored money grows.
-    bool DiveUntilPaid(float before) {
+    float StoredMoney() const { return static_cast<float>(Stored("UserMoney")); }
+    int StoredStep() const { return static_cast<int>(Stored("CurrentTutorialStep")); }
+    // A slow or busy game may miss a click: click again until the save shows its effect. Each
+    // spot clicked is harmless once its effect has come.
+    bool ClickUntil(double x, double y, const std::function<bool()>& done) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            Click(x, y);
+            if (WaitFor(done, 3s)) return true;
+        }
+        return false;
+    }
+    // Holds the button in the water and sweeps side to side until the stored money grows. When a
+    // start spot is given it is clicked again now and then, in case the dive had not started.
+    bool DiveUntilPaid(float before, std::optional<glm::dvec2> start = std::nullopt) {
         Xdo("mousemove --window " + window + " " + At(360, 900) + " mousedown 1");
         bool paid = false;
         for (int sweep = 0; sweep < 120 && !paid; ++sweep) {
+            if (start && sweep % 10 == 9) {
+                Xdo("mouseup 1");
+                Click(start->x, start->y);
+                Xdo("mousemove --window " + window + " " + At(360, 900) + " mousedown 1");
+            }
             const double x = 120 + (sweep % 2 ? 480 : 0);
             Xdo("mousemove --window " + window + " " + At(x, 900));
             paid = WaitFor([&] { return StoredMoney() > before; }, 1s);
@@ -148,23 +168,27 @@ TEST_F(XvfbPlayTest, PlayedWithTheMouseFromTheMenuThroughTwoDivesAndBack) {
     ASSERT_TRUE(WaitFor([&] { return StoredMoney() >= 0.0f; }, 20s)) << "the save was not made";
     std::this_thread::sleep_for(1s);
 
-    // A new player first reads the comic: three taps turn its pages, the last offers Continue.
+    // A new player first reads the comic: taps turn its pages, the last offers Continue (a tap
+    // there turns a page that a missed tap left behind).
     for (int page = 0; page < 3; ++page) {
         Click(360, 640);
         std::this_thread::sleep_for(300ms);
     }
-    Click(360, 1280 - 100);  // Continue
-    std::this_thread::sleep_for(500ms);
-    Click(360, 1280 - 310);  // Play, as the tutorial's first step points out
+    ASSERT_TRUE(ClickUntil(360, 1280 - 100, [&] { return Stored("ComicCompleted") == 1.0; })) << "Continue";
+    // Play, as the tutorial's first step points out; the step moves on when the dive starts.
+    ASSERT_TRUE(ClickUntil(360, 1280 - 310, [&] { return StoredStep() >= 2; })) << "Play";
     ASSERT_TRUE(DiveUntilPaid(0.0f)) << "two minutes of sweeping caught nothing";
     const float first = StoredMoney();
-    std::this_thread::sleep_for(3s);  // the haul-up, then the result panel
+    std::this_thread::sleep_for(4s);  // the haul-up, then the result panel
 
-    Click(220, 1280 - 300);  // Play again
-    ASSERT_TRUE(DiveUntilPaid(first)) << "the second dive caught nothing";
-    std::this_thread::sleep_for(3s);
+    // Play again; in a running dive that spot is only sea.
+    const glm::dvec2 playAgain{220, 1280 - 300};
+    Click(playAgain.x, playAgain.y);
+    ASSERT_TRUE(DiveUntilPaid(first, playAgain)) << "the second dive caught nothing";
+    std::this_thread::sleep_for(4s);
 
-    Click(500, 1280 - 300);  // Menu
+    // Menu: back in the menu the tutorial moves on to the shop.
+    ASSERT_TRUE(ClickUntil(500, 1280 - 300, [&] { return StoredStep() >= 5; })) << "Menu";
     std::this_thread::sleep_for(1s);
     Stop(game);
     game = 0;
