@@ -1,8 +1,9 @@
 // Cost of one frame of a running dive in the real main scene, with the cap of live objects at
 // 5, 50 and 500: the logic alone (no window; the UI is laid out but not drawn) and the logic with
-// offscreen rendering, so the growth with the number of objects reads off one run. The hook rests
-// at the end of a new save's line, where spawning never stops; the counter "live" is the objects
-// swimming.
+// offscreen rendering, so the growth with the number of objects reads off one run. A rendered
+// frame reads back one pixel after presenting, so its time includes the GL work and not only its
+// submission. The hook rests at the end of a new save's line, where spawning never stops; the
+// counter "live" is the objects swimming.
 #include "engine/app/Application.h"
 #include "Core/CurrentGameState.h"
 #include "Core/ObjectsScripts/ObjectSpawner.h"
@@ -16,6 +17,7 @@
 #include "Core/Player/CollitionController.h"
 #include "StateNameController.h"
 #include "support/TempSaveFolder.h"
+#include "support/WaitForGpu.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -61,7 +63,10 @@ void DiveFrame(benchmark::State& state, bool render) {
     app->RunFrames(20 * 60, kFrame);
     app->RunFrames(1200, kFrame / 2.0f);
 
-    for (auto _ : state) app->RunFrames(1, kFrame);
+    for (auto _ : state) {
+        app->RunFrames(1, kFrame);
+        if (render) WaitForGpu(app->Renderer());
+    }
     state.counters["live"] = LiveObjects();
     app.reset();
     DatabaseManager::ResetStaticStateForTests();

@@ -1,14 +1,21 @@
-// N sprites (some mirrored, some tinted) drawn through scene objects with SpriteRenderer, against
-// the same sprites drawn by a plain SDL loop in the same run, offscreen. The "ratio" counter is
-// plain-loop time over engine time: at or above 0.8 the engine keeps pace.
+// A whole engine frame of N sprites (some mirrored, some tinted) drawn through scene objects with
+// SpriteRenderer, against the same sprites drawn by a plain SDL loop in the same run, offscreen.
+// The plain loop is what a careful SDL programmer would write, so the comparison is fair: the
+// four images packed into one texture by the same atlas code, and every quad of the frame in one
+// vertex and index buffer, rebuilt each frame and sent in one SDL_RenderGeometry call. Both
+// loops read back one pixel after presenting, so each timed frame includes the GL work. The
+// "ratio" counter is plain-loop time over engine time: at or above 1.0 the engine keeps pace.
 #include "engine/app/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/WaitForGpu.h"
 
 #include <SDL.h>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
@@ -23,7 +30,7 @@ constexpr float kPixelsPerUnit = 100.0f;
 
 // What the plain loop knows about each sprite: where, which way, what tint.
 struct PlainSprite {
-    SDL_Texture* texture;
+    const TextureRegion* region;
     float x, y;          // centre in logical pixels, y down
     float halfW, halfH;  // in pixels
     bool mirrored;
@@ -61,7 +68,11 @@ public:
         cam.transform().SetPosition({0, 0, -10});
         Camera& camera = cam.AddComponent<Camera>();
         SDL_Renderer* r = app->Renderer();
-        for (int i = 0; i < kTextures; ++i) sprites.push_back(MakeFishSprite(i));
+        atlas = std::make_unique<SpriteAtlas>(r);
+        for (int i = 0; i < kTextures; ++i) {
+            sprites.push_back(MakeFishSprite(i));
+            atlas->Place(sprites.back()->pixels(), regions[static_cast<std::size_t>(i)]);
+        }
 
         std::mt19937 random(7);
         std::uniform_real_distribution<float> ux(-2.5f, 2.5f), uy(-4.7f, 4.7f);
@@ -79,42 +90,48 @@ public:
 
             glm::vec4 screen = toPixels * glm::vec4(p, 1);
             float scale = toPixels[0][0] / kPixelsPerUnit;
-            plain.push_back({renderer.sprite->Texture(r), screen.x, screen.y, 32 * scale, 16 * scale, mirrored,
+            plain.push_back({&regions[static_cast<std::size_t>(i % kTextures)], screen.x, screen.y, 32 * scale, 16 * scale, mirrored,
                              tint.ToSDL()});
         }
-        // glFinish makes each measured frame include the GPU's work, in both loops alike.
-        finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+        vertices.reserve(plain.size() * 4);
+        indices.reserve(plain.size() * 6);
     }
 
     void EngineFrame() {
         app->Frame(1.0f / 60.0f);
-        if (finish) finish();
+        WaitForGpu(app->Renderer());
     }
 
     void PlainFrame() {
         SDL_Renderer* r = app->Renderer();
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
-        static const int indices[6] = {0, 1, 2, 0, 2, 3};
+        vertices.clear();
+        indices.clear();
         for (const PlainSprite& s : plain) {
-            float u0 = s.mirrored ? 1.0f : 0.0f, u1 = 1.0f - u0;
-            SDL_Vertex v[4] = {
-                {{s.x - s.halfW, s.y - s.halfH}, s.tint, {u0, 0}},
-                {{s.x + s.halfW, s.y - s.halfH}, s.tint, {u1, 0}},
-                {{s.x + s.halfW, s.y + s.halfH}, s.tint, {u1, 1}},
-                {{s.x - s.halfW, s.y + s.halfH}, s.tint, {u0, 1}},
-            };
-            SDL_RenderGeometry(r, s.texture, v, 4, indices, 6);
+            const TextureRegion& g = *s.region;
+            float u0 = s.mirrored ? g.u1 : g.u0, u1 = s.mirrored ? g.u0 : g.u1;
+            int base = static_cast<int>(vertices.size());
+            vertices.push_back({{s.x - s.halfW, s.y - s.halfH}, s.tint, {u0, g.v0}});
+            vertices.push_back({{s.x + s.halfW, s.y - s.halfH}, s.tint, {u1, g.v0}});
+            vertices.push_back({{s.x + s.halfW, s.y + s.halfH}, s.tint, {u1, g.v1}});
+            vertices.push_back({{s.x - s.halfW, s.y + s.halfH}, s.tint, {u0, g.v1}});
+            for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
         }
+        SDL_RenderGeometry(r, regions[0].texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
         SDL_RenderPresent(r);
-        if (finish) finish();
+        WaitForGpu(r);
     }
 
     std::unique_ptr<Application> app;
     RenderSystem* render = nullptr;
     std::vector<std::shared_ptr<Sprite>> sprites;
+    std::unique_ptr<SpriteAtlas> atlas;
+    std::array<TextureRegion, kTextures> regions;
     std::vector<PlainSprite> plain;
-    void (*finish)() = nullptr;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
 };
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }

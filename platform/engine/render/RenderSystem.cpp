@@ -27,6 +27,19 @@ bool OffScreen(const std::array<glm::vec2, 4>& corners, float width, float heigh
     return hi.x < 0.0f || lo.x > width || hi.y < 0.0f || lo.y > height;
 }
 
+// Only an unscaled, unclipped view is judged, where the viewport's numbers are exact pixels.
+bool ViewFillsTarget(SDL_Renderer* renderer, SDL_Texture* target) {
+    if (SDL_RenderIsClipEnabled(renderer)) return false;
+    int w = 0, h = 0;
+    int failed = target ? SDL_QueryTexture(target, nullptr, nullptr, &w, &h) : SDL_GetRendererOutputSize(renderer, &w, &h);
+    if (failed != 0) return false;
+    float sx = 0.0f, sy = 0.0f;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    SDL_Rect view;
+    SDL_RenderGetViewport(renderer, &view);
+    return sx == 1.0f && sy == 1.0f && view.x == 0 && view.y == 0 && view.w == w && view.h == h;
+}
+
 void FillQuad(SDL_Vertex (&quad)[4], const std::array<glm::vec2, 4>& corners, const TextureRegion& region, bool flipX,
               bool flipY, SDL_Color color) {
     float u0 = region.u0, u1 = region.u1, v0 = region.v0, v1 = region.v1;
@@ -73,14 +86,23 @@ void RenderSystem::DrawFrame(SDL_Texture* target) {
     statistics_ = {};
     batch_.ResetStatistics();
     SDL_SetRenderTarget(renderer_, target);
-    // Black bars around the letterboxed view, then the camera's background inside it.
+    // Black bars around the letterboxed view, then the camera's background inside it. When the
+    // view covers the whole target there are no bars, and one clear in the background's colour
+    // spares a second pass over every pixel.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    if (Camera* camera = Camera::main()) {
-        SDL_Color bg = camera->backgroundColor.ToSDL();
+    Camera* camera = Camera::main();
+    bool noBars = camera && ViewFillsTarget(renderer_, target);
+    SDL_Color bg = camera ? camera->backgroundColor.ToSDL() : SDL_Color{0, 0, 0, 255};
+    if (noBars)
         SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-        SDL_RenderFillRect(renderer_, nullptr);
+    else
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (camera) {
+        if (!noBars) {
+            SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+            SDL_RenderFillRect(renderer_, nullptr);
+        }
         worldToPixels_ = camera->WorldToDrawMatrix();
         DrawWorld(target);
     }
