@@ -22,12 +22,14 @@ struct Outcome {
 class ExecutableStartTest : public ::testing::Test {
 protected:
     // The game with no display in reach: X, Wayland and SDL's own driver choice all unset.
+    // In a sanitizer build the GL driver's memory, untraceable once the driver is unloaded at exit,
+    // would fail every run; the in-process tests check the game's own leaks.
     Outcome Start(const std::string& environment, const std::string& args) const {
         const std::string build = std::filesystem::path(FISHING_TEST_RESOURCES).parent_path().string();
         const auto log = data.path() / "game.log";
         const std::string command = "cd '" + data.path().string() +
                                     "' && env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR"
-                                    " SDL_AUDIODRIVER=dummy FISHING_DATA_DIR='" + data.path().string() +
+                                    " ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy FISHING_DATA_DIR='" + data.path().string() +
                                     "' FISHING_RESOURCES='" + FISHING_TEST_RESOURCES + "' " + environment +
                                     " timeout -k 10 180 '" + build + "/fishing' " + args + " >'" + log.string() +
                                     "' 2>&1";
