@@ -1,46 +1,36 @@
 #include "engine/app/Application.h"
+#include "CommandLine.h"
 #include "DAL/DatabaseManager.h"
+#include "DisplayCheck.h"
+#include "engine/base/Environment.h"
 #include "engine/base/Log.h"
 #include "GameSystems.h"
+#include "engine/resources/Resources.h"
+#include "ResourceFolderCheck.h"
 #include "engine/scene/Scenes.h"
 #include "Scenes/SceneRegistry.h"
 #include "engine/render/Screenshot.h"
 
 #include <SDL.h>
-#include <cstdlib>
+#include <cstdio>
 #include <exception>
 #include <string>
 
-namespace {
-struct Options {
-    int frames = -1;
-    // Written from the last frame when the run ends.
-    std::string screenshot;
-    bool ok = true;
-};
-
-Options Parse(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--frames" && i + 1 < argc) {
-            options.frames = std::atoi(argv[++i]);
-        } else if (arg == "--screenshot" && i + 1 < argc) {
-            options.screenshot = argv[++i];
-        } else {
-            Log::Error("Unknown argument: " + arg);
-            options.ok = false;
-        }
-    }
-    return options;
-}
-}  // namespace
-
 int main(int argc, char** argv) {
-    Options options = Parse(argc, argv);
-    if (!options.ok) {
-        Log::Error("Usage: fishing [--frames N] [--screenshot FILE]");
+    const CommandLine options = CommandLine::Parse(argc, argv);
+    if (options.action == CommandLine::Action::Help) {
+        std::fputs(CommandLine::Usage(), stdout);
+        return 0;
+    }
+    if (options.action == CommandLine::Action::Fail) {
+        Log::Error(options.error);
+        std::fputs(CommandLine::Usage(), stderr);
         return 2;
+    }
+    for (const std::string& note : options.notes) Log::Info(note);
+    if (std::string problem = ResourceFolderCheck::Problem(Resources::Folder()); !problem.empty()) {
+        Log::Error(problem);
+        return 1;
     }
     try {
         Application::Config config;
@@ -48,6 +38,12 @@ int main(int argc, char** argv) {
         config.vsync = true;
         config.seed = static_cast<std::uint32_t>(SDL_GetPerformanceCounter());
         Application app(config);
+        if (std::string problem = DisplayCheck::Problem(app.VideoDriver(), Environment::Get("SDL_VIDEODRIVER"),
+                                                        options.frames > 0);
+            !problem.empty()) {
+            Log::Error(problem);
+            return 1;
+        }
         GameSystems::Install(app);
         SceneRegistry::RegisterAll();
         // The main menu and the hook controller read the database on their first frame without

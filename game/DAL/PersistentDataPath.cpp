@@ -1,7 +1,8 @@
 #include "DAL/PersistentDataPath.h"
 
+#include "engine/base/Environment.h"
+
 #include <SDL.h>
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -37,7 +38,6 @@ std::string Checked(const std::string& given, const char* origin) {
 }  // namespace
 
 std::string PersistentDataPath::Folder() {
-    if (const char* overridden = std::getenv(kOverrideVariable))
-        return Checked(overridden, kOverrideVariable);
+    if (auto overridden = Environment::Get(kOverrideVariable)) return Checked(*overridden, kOverrideVariable);
     return Checked(FromPlatform(), "the platform");
 }

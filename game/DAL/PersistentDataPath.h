@@ -2,7 +2,7 @@
 #include <string>
 
 // Where the game keeps its save: the platform's per-user folder for the game, or the folder named
-// by FISHING_DATA_DIR (tests and smoke runs). The folder exists when this returns.
+// by FISHING_DATA_DIR (tests and smoke runs; empty counts as unset). The folder exists when this returns.
 class PersistentDataPath {
 public:
     static constexpr const char* kOrganization = "Dorv";

@@ -1,17 +1,18 @@
 #include "localization/LocalizationService.h"
 
+#include "engine/base/Environment.h"
 #include "engine/base/Log.h"
+#include "engine/resources/Resources.h"
 #include "localization/PreferredLocales.h"
 #include "engine/base/Time.h"
 
 #include <SDL.h>
-#include <cstdlib>
 #include <stdexcept>
 #include <system_error>
 
 namespace {
 std::filesystem::path DefaultResourcesFolder() {
-    if (const char* env = std::getenv("FISHING_RESOURCES"); env && *env) return env;
+    if (auto overridden = Environment::Get(Resources::kOverrideVariable)) return *overridden;
     std::filesystem::path base;
     if (char* path = SDL_GetBasePath()) {
         base = path;

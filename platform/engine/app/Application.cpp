@@ -79,7 +79,22 @@ void Application::OpenWindow() {
     if (!renderer_) throw std::runtime_error(std::string("renderer could not start: ") + SDL_GetError());
     SDL_RenderSetLogicalSize(renderer_, config_.logicalWidth, config_.logicalHeight);
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) Log::Info(std::string("Renderer: ") + info.name);
+    const bool hasInfo = SDL_GetRendererInfo(renderer_, &info) == 0;
+    if (hasInfo) Log::Info(std::string("Renderer: ") + info.name);
+
+    // SDL falls back to a driver of its own choosing when none is named; only this says which.
+    if (const char* driver = SDL_GetCurrentVideoDriver()) videoDriver_ = driver;
+    // A headless driver may claim vsync but never waits for a display.
+    displayPaces_ = config_.vsync && hasInfo && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
+                    !IsHeadlessDriver(videoDriver_);
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        refreshRate_ = mode.refresh_rate;
+}
+
+bool Application::IsHeadlessDriver(const std::string& driver) {
+    return SDL_strcasecmp(driver.c_str(), "offscreen") == 0 || SDL_strcasecmp(driver.c_str(), "dummy") == 0;
 }
 
 void Application::HandleEvent(const SDL_Event& event) {
@@ -146,10 +161,22 @@ void Application::RunFrames(int frames, float dt) {
 
 void Application::Run(int maxFrames) {
     Uint64 last = SDL_GetPerformanceCounter();
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const Uint64 ticks = SDL_GetPerformanceFrequency();
+    const double frequency = static_cast<double>(ticks);
+    const int cap = FrameCapHz();
+    const Uint64 period = cap > 0 ? ticks / static_cast<Uint64>(cap) : 0;
+    // Deadlines add up, so the waits' millisecond rounding evens out over the frames.
+    Uint64 deadline = last;
     float dt = 1.0f / 60.0f;
     for (int frame = 0; !quitRequested_ && (maxFrames < 0 || frame < maxFrames); ++frame) {
         Frame(dt);
+        if (period > 0) {
+            deadline += period;
+            const Uint64 before = SDL_GetPerformanceCounter();
+            if (before < deadline) SDL_Delay(static_cast<Uint32>((deadline - before) * 1000 / ticks));
+            // Behind by more than a frame: start afresh rather than rush to catch up.
+            else if (before - deadline > period) deadline = before;
+        }
         Uint64 now = SDL_GetPerformanceCounter();
         // Long stalls (a dragged window, a debugger) must not make the game jump.
         dt = static_cast<float>(static_cast<double>(now - last) / frequency);

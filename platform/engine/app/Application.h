@@ -42,7 +42,14 @@ public:
     // One frame of dt seconds.
     void Frame(float dt);
     // Runs on the real clock until the window closes or Quit is asked; maxFrames < 0 means no limit.
+    // Frames are capped at FrameCapHz() unless the display paces them.
     void Run(int maxFrames = -1);
+    // The most frames a second Run draws; 0 when vsync on a real display already paces them.
+    int FrameCapHz() const { return displayPaces_ ? 0 : refreshRate_; }
+    // The SDL video driver in use; empty without a window.
+    const std::string& VideoDriver() const { return videoDriver_; }
+    // A driver that shows nothing and paces nothing (offscreen, dummy).
+    static bool IsHeadlessDriver(const std::string& driver);
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
 
@@ -88,4 +95,8 @@ private:
     bool sdlVideo_ = false;
     bool quitRequested_ = false;
     bool paused_ = false;
+    std::string videoDriver_;
+    bool displayPaces_ = false;
+    // Of the window's display; 60 when it does not say.
+    int refreshRate_ = 60;
 };

@@ -1,8 +1,9 @@
 #include "engine/resources/Resources.h"
 
+#include "engine/base/Environment.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
-#include <cstdlib>
 #include <unordered_map>
 
 namespace {
@@ -25,8 +26,7 @@ const std::string& BaseFolder() {
 }  // namespace
 
 std::string Resources::Folder() {
-    const char* env = std::getenv("FISHING_RESOURCES");
-    if (env && *env) return env;
+    if (auto overridden = Environment::Get(kOverrideVariable)) return *overridden;
     return BaseFolder();
 }
 

@@ -7,6 +7,7 @@
 // The packaged resources: a folder beside the executable, or where FISHING_RESOURCES says.
 class Resources {
 public:
+    static constexpr const char* kOverrideVariable = "FISHING_RESOURCES";
     static std::string Folder();
     // A file inside the resources folder.
     static std::string Path(const std::string& relative);

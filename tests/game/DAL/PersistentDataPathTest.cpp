@@ -54,7 +54,7 @@ TEST(PersistentDataPathTest, ARelativeFolderBecomesAbsolute) {
 TEST(PersistentDataPathTest, AFolderThatCannotBeHadIsAClearError) {
     TempFolder temp;
     const auto file = temp.Write("plain-file", "x");
-    for (const std::string& given : {std::string(""), std::string("/"), std::string("//"), file.string(),
+    for (const std::string& given : {std::string("/"), std::string("//"), file.string(),
                                       (file / "below").string()}) {
         SCOPED_TRACE(given);
         DataDirVariable variable(given);
@@ -62,18 +62,21 @@ TEST(PersistentDataPathTest, AFolderThatCannotBeHadIsAClearError) {
     }
 }
 
-TEST(PersistentDataPathTest, WithoutTheVariableThePlatformFolderOfTheGameIsUsed) {
-    TempFolder temp;
-    const char* oldXdg = std::getenv("XDG_DATA_HOME");
-    const std::optional<std::string> xdg = oldXdg ? std::optional<std::string>(oldXdg) : std::nullopt;
-    ::setenv("XDG_DATA_HOME", temp.path().c_str(), 1);
-    std::string folder;
-    {
-        DataDirVariable variable(std::nullopt);
-        folder = PersistentDataPath::Folder();
+TEST(PersistentDataPathTest, WithoutTheVariableOrWithItEmptyThePlatformFolderOfTheGameIsUsed) {
+    for (const std::optional<std::string>& value : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        SCOPED_TRACE(value ? "empty" : "unset");
+        TempFolder temp;
+        const char* oldXdg = std::getenv("XDG_DATA_HOME");
+        const std::optional<std::string> xdg = oldXdg ? std::optional<std::string>(oldXdg) : std::nullopt;
+        ::setenv("XDG_DATA_HOME", temp.path().c_str(), 1);
+        std::string folder;
+        {
+            DataDirVariable variable(value);
+            folder = PersistentDataPath::Folder();
+        }
+        if (xdg) ::setenv("XDG_DATA_HOME", xdg->c_str(), 1);
+        else ::unsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(folder, (temp.path() / "Dorv" / "Fishing").string());
+        EXPECT_TRUE(fs::is_directory(folder));
     }
-    if (xdg) ::setenv("XDG_DATA_HOME", xdg->c_str(), 1);
-    else ::unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(folder, (temp.path() / "Dorv" / "Fishing").string());
-    EXPECT_TRUE(fs::is_directory(folder));
 }
