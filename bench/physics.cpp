@@ -1,6 +1,8 @@
 // Cost of one physics step (bodies moving, trigger contacts found) for N swimming objects
 // and one hook-sized trigger, windowless. The objects share a layer that ignores itself, as the
 // dive's objects do, and swim back and forth so the load stays the same however long it runs.
+// Like the dive, the world is tall and narrow: x within 5 of the middle, and a depth that grows
+// with the count so the density stays the same and the step should grow linearly.
 #include "engine/app/Application.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
@@ -18,6 +20,8 @@ constexpr int kObjectLayer = 8;
 constexpr float kStep = 1.0f / 60.0f;
 // Steps between turns: each object swims 5 units one way, then back.
 constexpr int kStepsPerTurn = 300;
+// Metres of depth per object: 1 000 objects fill 100 m, 8 000 fill 800 m.
+constexpr float kDepthPerObject = 0.1f;
 
 void BM_PhysicsStep(benchmark::State& state) {
     Application::Config config;
@@ -26,7 +30,8 @@ void BM_PhysicsStep(benchmark::State& state) {
     Physics2D::IgnoreLayerCollision(kObjectLayer, kObjectLayer);
 
     GameObject& hook = GameObject::Create("hook");
-    hook.transform().SetPosition({0, -25, 0});
+    const float depth = kDepthPerObject * static_cast<float>(state.range(0));
+    hook.transform().SetPosition({0, -depth * 0.5f, 0});
     auto& hookBox = hook.AddComponent<BoxCollider>();
     hookBox.isTrigger = true;
     hookBox.size = {0.5f, 0.5f};
@@ -35,7 +40,7 @@ void BM_PhysicsStep(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i) {
         GameObject& o = GameObject::Create("fish");
         o.SetLayer(kObjectLayer);
-        o.transform().SetPosition({Random::Range(-5.0f, 5.0f), Random::Range(-50.0f, 0.0f), 0});
+        o.transform().SetPosition({Random::Range(-5.0f, 5.0f), Random::Range(-depth, 0.0f), 0});
         if (i % 2) o.transform().SetEulerAngles({0, 180, 0});
         auto& box = o.AddComponent<BoxCollider>();
         box.size = {0.8f, 0.3f};
@@ -58,6 +63,6 @@ void BM_PhysicsStep(benchmark::State& state) {
 }
 }  // namespace
 
-BENCHMARK(BM_PhysicsStep)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 #include "engine/physics/BoxCollider.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -38,6 +39,9 @@ bool SeparatedByAxesOf(const std::array<glm::vec2, 4>& quad, const std::array<gl
 }  // namespace
 
 BoxCollider::BoxCollider() : contactId_(nextContactId++) {}
+
+// Joins here, not in the constructor: the shared owner exists only once the box is attached.
+void BoxCollider::OnCreate() { ComponentRegistry<BoxCollider>::Add(*this); }
 
 std::array<glm::vec2, 4> BoxCollider::WorldCorners() const {
     const glm::mat4 toWorld = transform().localToWorldMatrix();

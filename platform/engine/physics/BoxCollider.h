@@ -29,7 +29,10 @@ public:
     bool Overlaps(const BoxCollider& other) const;
     static bool CornersOverlap(const std::array<glm::vec2, 4>& a, const std::array<glm::vec2, 4>& b);
 
-    // Stable identity for contact bookkeeping across frames.
+    void OnCreate() final;
+
+    // Stable identity for contact bookkeeping across frames; rises with every box made, so it
+    // also gives the creation order.
     std::uint64_t contactId() const { return contactId_; }
 
 private:

@@ -196,3 +196,43 @@ TEST_F(TriggerContactTest, ABodyCrossingAtSpeedReportsOnce) {
     Frames(12, 0.5f);  // from x -3 to x 3, overlapping on several frames
     EXPECT_EQ(contacts, (std::vector<std::string>{"hook<-fish", "fish<-hook"}));
 }
+
+TEST_F(TriggerContactTest, ALongLineOfBoxesReportsTheSameContactsWhicheverWayItLies) {
+    // Boxes one unit across, in creation order: where each sits along the line, and its length.
+    struct Along {
+        const char* name;
+        float at, length;
+    };
+    const std::vector<Along> line = {
+        {"c", 2.0f, 1}, {"a", 0.0f, 1}, {"long", 3.0f, 8}, {"b", 0.9f, 1}, {"d", 5.0f, 1}, {"far", 20.0f, 1},
+    };
+    const std::vector<std::string> allPairs = {"c<-long", "long<-c", "a<-long", "long<-a", "a<-b",
+                                               "b<-a",    "long<-b", "b<-long", "long<-d", "d<-long"};
+    std::vector<GameObject*> objects;
+    for (const Along& box : line) objects.push_back(&Box(box.name, {0, 0, 0}, true));
+
+    struct Step {
+        const char* what;
+        bool upright;  // along y, else along x
+        float spread;  // multiplies the places along the line
+        std::vector<std::string> reported;
+    };
+    const std::vector<Step> steps = {
+        {"a column", true, 1, allPairs},
+        {"the column pulled apart", true, 10, {}},
+        {"a row: the sweep turns", false, 1, allPairs},
+        {"still the row", false, 1, {}},
+        {"a column again, straight from the row: the same pairs still touch", true, 1, {}},
+    };
+    for (const Step& step : steps) {
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const float at = line[i].at * step.spread;
+            objects[i]->transform().SetPosition(step.upright ? glm::vec3(0, at, 0) : glm::vec3(at, 0, 0));
+            objects[i]->GetComponent<BoxCollider>()->size =
+                step.upright ? glm::vec2(1, line[i].length) : glm::vec2(line[i].length, 1);
+        }
+        contacts.clear();
+        Frames(1);
+        EXPECT_EQ(contacts, step.reported) << step.what;
+    }
+}
