@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Start-up time and peak memory of the game against the floor (bench_floor: the same window and
+# renderer with nothing drawn), so the figures read as what the game adds over any SDL program.
+# Usage: bench/startup.sh [RUNS]   (RUNS start-ups of each, default 10; release build expected)
+set -euo pipefail
+runs="${1:-10}"
+if ! [[ "$runs" =~ ^[1-9][0-9]*$ ]]; then
+  echo "startup.sh: RUNS must be a whole positive number, not '$runs'" >&2
+  exit 2
+fi
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+game="$root/build/release/fishing"
+floor="$root/build/release/bench_floor"
+missing=0
+for bin in "$game" "$floor"; do
+  if [[ ! -x "$bin" ]]; then
+    echo "startup.sh: $bin is not built" >&2
+    missing=1
+  fi
+done
+if ((missing)); then
+  echo "startup.sh: build first: cmake --preset release && cmake --build --preset release" >&2
+  exit 1
+fi
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+
+# Wall time of one run in microseconds; a failed run stops the benchmark rather than skew it.
+wall_us() {
+  local start end
+  start=$(date +%s%N)
+  if ! "$@" >/dev/null 2>"$scratch/err"; then
+    echo "startup.sh: failed: $*" >&2
+    cat "$scratch/err" >&2
+    exit 1
+  fi
+  end=$(date +%s%N)
+  echo $(((end - start) / 1000))
+}
+
+median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+ms() { awk -v us="$1" 'BEGIN {printf "%.1f ms", us / 1000}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+
+# Peak resident set of one run in KiB.
+peak_kib() {
+  if [[ -x /usr/bin/time ]]; then
+    if ! /usr/bin/time -f '%M' -o "$scratch/rss" "$@" >/dev/null 2>"$scratch/err"; then
+      echo "startup.sh: failed: $*" >&2
+      cat "$scratch/err" >&2
+      exit 1
+    fi
+    tail -n 1 "$scratch/rss"
+  else
+    # Without time(1): poll the high-water mark until the process is gone.
+    "$@" >/dev/null 2>"$scratch/err" &
+    local pid=$! hwm=0 now
+    while kill -0 "$pid" 2>/dev/null; do
+      now=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)
+      [[ -n "$now" && "$now" -gt "$hwm" ]] && hwm=$now
+      sleep 0.01
+    done
+    if ! wait "$pid"; then
+      echo "startup.sh: failed: $*" >&2
+      cat "$scratch/err" >&2
+      exit 1
+    fi
+    echo "$hwm"
+  fi
+}
+
+echo "start-up to the first frame, $runs runs each, alternating (median wall time):"
+: >"$scratch/game_cold"; : >"$scratch/game_warm"; : >"$scratch/floor_cold"; : >"$scratch/floor_warm"
+for ((i = 0; i < runs; i++)); do
+  data="$scratch/data$i"
+  mkdir "$data"
+  # Cold: the save does not exist yet and is created. Warm: the same folder, save present.
+  FISHING_DATA_DIR="$data" wall_us "$game" --frames 1 >>"$scratch/game_cold"
+  wall_us "$floor" --frames 1 >>"$scratch/floor_cold"
+  FISHING_DATA_DIR="$data" wall_us "$game" --frames 1 >>"$scratch/game_warm"
+  wall_us "$floor" --frames 1 >>"$scratch/floor_warm"
+done
+for kind in cold warm; do
+  g=$(median <"$scratch/game_$kind")
+  f=$(median <"$scratch/floor_$kind")
+  printf '  %s: game %s, floor %s, game / floor %s\n' "$kind" "$(ms "$g")" "$(ms "$f")" "$(ratio "$g" "$f")"
+done
+
+echo "peak resident memory (one run each; the game paces itself to 60 frames a second offscreen):"
+mkdir "$scratch/rss_data"
+declare -A peak
+for frames in 600 6000; do
+  peak[game$frames]=$(FISHING_DATA_DIR="$scratch/rss_data" peak_kib "$game" --frames "$frames")
+  peak[floor$frames]=$(peak_kib "$floor" --frames "$frames")
+  printf '  %5d frames: game %s KiB, floor %s KiB, game / floor %s\n' "$frames" "${peak[game$frames]}" \
+    "${peak[floor$frames]}" "$(ratio "${peak[game$frames]}" "${peak[floor$frames]}")"
+done
+printf '  game growth from 600 to 6000 frames: %+d KiB (x%s)\n' "$((peak[game6000] - peak[game600]))" \
+  "$(ratio "${peak[game6000]}" "${peak[game600]}")"
