@@ -53,8 +53,7 @@ Text& Fact(GameObject& parent, const std::string& name, float y, const std::stri
 
 // Over the whole screen, so the book beneath takes no press while it is open.
 PopupManager& BuildPopup(GameObject& canvas) {
-    UiRect& shade = UiBuilder::Fill(canvas, "PopupPanel");
-    shade.gameObject().AddComponent<Image>().color = UiBuilder::kShade;
+    UiRect& shade = UiBuilder::Shade(canvas, "PopupPanel");
     UiRect& panel = UiBuilder::Rect(shade.gameObject(), "Panel", {0.5f, 0.5f}, {0.0f, -30.0f}, {640.0f, 960.0f});
     UiBuilder::Skin(panel.gameObject(), "Popup", glm::vec4(30.0f));
     GameObject& box = panel.gameObject();

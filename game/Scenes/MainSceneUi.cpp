@@ -72,8 +72,7 @@ GameObject& BuildStatisticsPanel(GameObject& canvas, MainSceneUi::Parts& parts) 
 }
 
 GameObject& BuildGameOverPanel(GameObject& canvas, MainSceneUi::Parts& parts) {
-    UiRect& shade = UiBuilder::Fill(canvas, "GameOverPanel");
-    shade.gameObject().AddComponent<Image>().color = UiBuilder::kShade;
+    UiRect& shade = UiBuilder::Shade(canvas, "GameOverPanel");
     UiRect& panel = UiBuilder::Rect(shade.gameObject(), "Panel", {0.5f, 0.5f}, {0.0f, 40.0f}, {640.0f, 940.0f});
     UiBuilder::Panel(panel.gameObject());
 
@@ -112,8 +111,7 @@ GameObject& BuildGameOverPanel(GameObject& canvas, MainSceneUi::Parts& parts) {
 }
 
 GameObject& BuildEndGamePanel(GameObject& canvas) {
-    UiRect& shade = UiBuilder::Fill(canvas, "EndGamePanel");
-    shade.gameObject().AddComponent<Image>().color = UiBuilder::kShade;
+    UiRect& shade = UiBuilder::Shade(canvas, "EndGamePanel");
     UiRect& panel = UiBuilder::Rect(shade.gameObject(), "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, 560.0f});
     UiBuilder::Panel(panel.gameObject());
     UiRect& title = UiBuilder::Rect(panel.gameObject(), "Title", {0.5f, 1.0f}, {0.0f, -110.0f}, {540.0f, 140.0f});

@@ -22,8 +22,7 @@ Button& IconButton(GameObject& parent, const std::string& name, glm::vec2 at, co
 // A panel with a title and a text, shown over everything until its button closes it.
 GameObject& MessagePanel(GameObject& canvas, const std::string& name, const std::string& titleEntry,
                          const std::string& textEntry, float height) {
-    UiRect& shade = UiBuilder::Fill(canvas, name);
-    shade.gameObject().AddComponent<Image>().color = UiBuilder::kShade;
+    UiRect& shade = UiBuilder::Shade(canvas, name);
     UiRect& box = UiBuilder::Rect(shade.gameObject(), "Box", {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, height});
     UiBuilder::Skin(box.gameObject(), "Popup", glm::vec4(30.0f));
     UiRect& title = UiBuilder::Rect(box.gameObject(), "Title", {0.5f, 1.0f}, {0.0f, -70.0f}, {540.0f, 70.0f});
@@ -55,8 +54,7 @@ MonetizationUi::Parts MonetizationUi::Build(GameObject& menuPanel, GameObject& r
     parts.doubleMoneyButton = &UiBuilder::TextButton(box, "DoubleMoneyButton", {0.5f, 0.0f}, {0.0f, 200.0f},
                                                      {540.0f, 96.0f}, "ButtonOrange", "ResultDoubleMoney", nullptr);
 
-    UiRect& shade = UiBuilder::Fill(canvas, "DonationsPanel");
-    shade.gameObject().AddComponent<Image>().color = UiBuilder::kShade;
+    UiRect& shade = UiBuilder::Shade(canvas, "DonationsPanel");
     UiRect& panel = UiBuilder::Rect(shade.gameObject(), "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, {640.0f, 860.0f});
     UiBuilder::Panel(panel.gameObject());
     UiRect& title = UiBuilder::Rect(panel.gameObject(), "Title", {0.5f, 1.0f}, {0.0f, -80.0f}, {560.0f, 80.0f});

@@ -40,8 +40,7 @@ SettingsUi::Parts SettingsUi::Build(GameObject& menuPanel, GameObject& canvas) {
     UiBuilder::Skin(icon.gameObject(), "IconSettings").raycastTarget = false;
     parts.openButton = &gear.gameObject().AddComponent<Button>();
 
-    UiRect& shade = UiBuilder::Fill(canvas, "SettingsPanel");
-    shade.gameObject().AddComponent<Image>().color = UiBuilder::kShade;
+    UiRect& shade = UiBuilder::Shade(canvas, "SettingsPanel");
     UiRect& panel = UiBuilder::Rect(shade.gameObject(), "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, {640.0f, 800.0f});
     UiBuilder::Panel(panel.gameObject());
     UiRect& title = UiBuilder::Rect(panel.gameObject(), "Title", {0.5f, 1.0f}, {0.0f, -80.0f}, {560.0f, 80.0f});
@@ -72,8 +71,7 @@ SettingsUi::Parts SettingsUi::Build(GameObject& menuPanel, GameObject& canvas) {
                                                {300.0f, 100.0f}, "ButtonGreen", "ButtonClose", nullptr);
 
     // Nothing is lost on one tap: the reset asks first.
-    UiRect& question = UiBuilder::Fill(shade.gameObject(), "ResetQuestion");
-    question.gameObject().AddComponent<Image>().color = UiBuilder::kShade;
+    UiRect& question = UiBuilder::Shade(shade.gameObject(), "ResetQuestion");
     UiRect& box = UiBuilder::Rect(question.gameObject(), "Box", {0.5f, 0.5f}, {0.0f, 0.0f}, {580.0f, 420.0f});
     UiBuilder::Skin(box.gameObject(), "Popup", glm::vec4(30.0f));
     UiRect& ask = UiBuilder::Rect(box.gameObject(), "Text", {0.5f, 1.0f}, {0.0f, -130.0f}, {500.0f, 180.0f});

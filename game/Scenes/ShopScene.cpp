@@ -109,8 +109,7 @@ void BuildCardList(GameObject& panel, const std::string& name, const std::string
 
 // Shown over everything, the Back button included, until the player closes it.
 GameObject& BuildNoMoneyPopUp(GameObject& canvas, GameSceneManager& scenes) {
-    UiRect& shade = UiBuilder::Fill(canvas, "NoMoneyPopUp");
-    shade.gameObject().AddComponent<Image>().color = UiBuilder::kShade;
+    UiRect& shade = UiBuilder::Shade(canvas, "NoMoneyPopUp");
     UiRect& popup = UiBuilder::Rect(shade.gameObject(), "Popup", {0.5f, 0.5f}, {0.0f, 0.0f}, {580.0f, 460.0f});
     UiBuilder::Skin(popup.gameObject(), "Popup", glm::vec4(30.0f));
     UiRect& coin = UiBuilder::Rect(popup.gameObject(), "Coin", {0.5f, 1.0f}, {0.0f, -70.0f}, {80.0f, 80.0f});

@@ -19,6 +19,12 @@ UiRect& UiBuilder::Fill(GameObject& parent, const std::string& name, const glm::
     return rect;
 }
 
+UiRect& UiBuilder::Shade(GameObject& parent, const std::string& name) {
+    UiRect& shade = Fill(parent, name);
+    shade.gameObject().AddComponent<Image>().color = kShade;
+    return shade;
+}
+
 Image& UiBuilder::Picture(GameObject& object, const std::string& path) {
     auto& image = object.AddComponent<Image>();
     image.sprite = Resources::LoadSprite(path);

@@ -23,6 +23,9 @@ public:
                         glm::vec2 size);
     // A child filling its parent, inset by left, bottom, right and top.
     static UiRect& Fill(GameObject& parent, const std::string& name, const glm::vec4& inset = glm::vec4(0.0f));
+    // A darkened layer over the whole screen that takes every press: the back of a panel shown over
+    // the rest.
+    static UiRect& Shade(GameObject& parent, const std::string& name);
     // An image of the skin ("Images/UI/<sprite>"), sliced when a border is given.
     static Image& Skin(GameObject& object, const std::string& sprite, const glm::vec4& border = glm::vec4(0.0f));
     // An image of any packaged picture ("Images/Comic/Page1"), unsliced.
