@@ -2,11 +2,14 @@
 
 #include "DAL/Models/HookInfo.h"
 #include "DAL/Models/ShipInfo.h"
+#include "MenuScripts/MainMenuManager.h"
 #include "StateNameController.h"
 #include "Utilities/SpriteMethods.h"
 #include "engine/base/Log.h"
 #include "engine/base/NumberFormat.h"
 #include "engine/scene/Scenes.h"
+
+#include <functional>
 
 using Assets::Scripts::DAL::Repositories::CurrentEquipmentRepository;
 using Assets::Scripts::DAL::Repositories::HookRepository;
@@ -38,20 +41,34 @@ void SetSprite(Image* image, const std::string& path) {
 // A price as the shop charges it: the whole part only.
 int Truncated(float price) { return static_cast<int>(price); }
 
-// A card's button as the lists first show it: "Selected" and grey for the one in use, "Select" for
-// one owned, else its price. True for the one in use.
-bool ShowCardState(Button& button, bool inUse, bool owned, float price) {
-    if (inUse) {
-        SetLabel(button, "Selected");
-        SetColor(button, ShopManager::kGrey);
-        return true;
+// A new card of a list, under the list's content at scale 1 and place 0 (the list lays it out).
+GameObject& NewCard(const Template& prefab, GameObject& content) {
+    GameObject& card = Instantiate(prefab, &content.transform());
+    card.transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    card.transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    return card;
+}
+
+// The card's button buys or selects it, and first reads "Selected" in grey for the one in use,
+// "Select" for one owned, else its price. The button in use, or none.
+Button* WireCardButton(GameObject& card, std::function<void()> onClick, bool inUse, bool owned, float price) {
+    Button* button = card.GetComponentInChildren<Button>(true);
+    if (!button) {
+        Log::Warning("El prefab no tiene un botón.");
+        return nullptr;
     }
-    SetLabel(button, owned ? std::string("Select") : NumberFormat::Plain(price));
-    return false;
+    button->onClick.AddListener(std::move(onClick));
+    if (!inUse) {
+        SetLabel(*button, owned ? std::string("Select") : NumberFormat::Plain(price));
+        return nullptr;
+    }
+    SetLabel(*button, "Selected");
+    SetColor(*button, ShopManager::kGrey);
+    return button;
 }
 }  // namespace
 
-std::string ShopManager::MoneyText(float money) { return NumberFormat::Plain(money) + " $"; }
+std::string ShopManager::MoneyText(float money) { return MainMenuManager::MoneyText(money); }
 
 void ShopManager::Start() {
     _currentEquipmentRepository = &CurrentEquipmentRepository::Instance();
@@ -144,24 +161,18 @@ void ShopManager::loadShips() {
     }
     Ref<ShopManager> self(this);
     for (const auto& row : _shipRepository->GetShips()) {
-        GameObject& card = Instantiate(boatPrefab, &content->transform());
-        card.transform().SetLocalScale({1.0f, 1.0f, 1.0f});
-        card.transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+        GameObject& card = NewCard(boatPrefab, *content);
         auto* info = card.GetComponent<ShipInfo>();
         if (!info) {
             Log::Warning("El prefab no tiene el componente ShipInfo.");
             continue;
         }
         info->setShipInfo(row->Id, row->Name, row->Description, row->Price, row->Image, row->KeyImage, row->IsBought);
-        if (Button* button = card.GetComponentInChildren<Button>(true)) {
-            button->onClick.AddListener([self, cardRef = Ref<GameObject>(&card)] {
-                if (self && cardRef) self->buyShip(cardRef.Get());
-            });
-            if (ShowCardState(*button, row->Id == StateNameController::boatType, row->IsBought, row->Price))
-                SelectedShipButtonAux = button;
-        } else {
-            Log::Warning("El prefab no tiene un botón.");
-        }
+        auto buy = [self, cardRef = Ref<GameObject>(&card)] {
+            if (self && cardRef) self->buyShip(cardRef.Get());
+        };
+        if (Button* inUse = WireCardButton(card, buy, row->Id == StateNameController::boatType, row->IsBought, row->Price))
+            SelectedShipButtonAux = inUse;
         SetSprite(CardPicture(card), BoatBaseImagePath + "Keys/" + row->KeyImage + (row->IsBought ? "Unlocked" : ""));
     }
 }
@@ -174,24 +185,18 @@ void ShopManager::loadHooks() {
     }
     Ref<ShopManager> self(this);
     for (const auto& row : _hookRepository->GetHooks()) {
-        GameObject& card = Instantiate(hookPrefab, &content->transform());
-        card.transform().SetLocalScale({1.0f, 1.0f, 1.0f});
-        card.transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+        GameObject& card = NewCard(hookPrefab, *content);
         auto* info = card.GetComponent<HookInfo>();
         if (!info) {
             Log::Warning("El prefab no tiene el componente HookInfo.");
             continue;
         }
         info->setHookInfo(row->Id, row->Name, row->Description, row->Price, row->Image, row->IsBought);
-        if (Button* button = card.GetComponentInChildren<Button>(true)) {
-            button->onClick.AddListener([self, cardRef = Ref<GameObject>(&card)] {
-                if (self && cardRef) self->buyHook(cardRef.Get());
-            });
-            if (ShowCardState(*button, row->Id == StateNameController::hookType, row->IsBought, row->Price))
-                SelectedHookButtonAux = button;
-        } else {
-            Log::Warning("El prefab no tiene un botón.");
-        }
+        auto buy = [self, cardRef = Ref<GameObject>(&card)] {
+            if (self && cardRef) self->buyHook(cardRef.Get());
+        };
+        if (Button* inUse = WireCardButton(card, buy, row->Id == StateNameController::hookType, row->IsBought, row->Price))
+            SelectedHookButtonAux = inUse;
         SetSprite(CardPicture(card), HookBaseImagePath + row->Image);
     }
 }

@@ -72,7 +72,7 @@ public:
     // Moves the "Selected" mark to the button: type "ship" for the ships, anything else for the hooks.
     void updateHookAndShipButton(Button* button, const std::string& type);
 
-    // Money and prices as the shop shows them.
+    // Money and prices as the shop shows them: as the menus do.
     static std::string MoneyText(float money);
 
     static inline const Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
