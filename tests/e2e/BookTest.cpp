@@ -25,14 +25,7 @@ protected:
 TEST_F(BookTest, AfterADiveTheMenusBookShowsTheCaughtCreaturesAndTheRestAsSilhouettes) {
     Tap("PlayButton");
     ASSERT_TRUE(StateNameController::gameStarted);
-    input->TouchDown(1, {360.0f, 900.0f});
-    Step();
-    for (int frames = 0; StateNameController::gameStarted && frames < 30 * 120; ++frames) {
-        Chase();
-        Step();
-    }
-    input->TouchUp(1, {360.0f, 900.0f});
-    for (int frames = 0; !Shown("GameOverPanel") && frames < 30 * 5; ++frames) Step();
+    DiveUntilTheResult();
     ASSERT_TRUE(Shown("GameOverPanel")) << "the dive did not end";
     Tap("MenuButton");
     // Loading the book destroys the hook the fixture points at.

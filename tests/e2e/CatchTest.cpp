@@ -60,17 +60,6 @@ TEST_F(CatchTest, ADiveCatchesUntilTheHookIsFullAndTheResultIsPaidSavedAndListed
 namespace {
 class RoundTest : public CatchTest {
 protected:
-    // Holds in the water and steers to the creatures until the dive ends, then waits for the panel.
-    void DiveUntilTheResult() {
-        input->TouchDown(1, {360.0f, 900.0f});
-        Step();
-        for (int frames = 0; StateNameController::gameStarted && frames < 30 * 120; ++frames) {
-            Chase();
-            Step();
-        }
-        input->TouchUp(1, {360.0f, 900.0f});
-        for (int frames = 0; !ResultShown() && frames < 30 * 5; ++frames) Step();
-    }
     std::string MoneyShown() const { return Scenes::Find("userMoney")->GetComponent<Text>()->text(); }
 };
 }  // namespace

@@ -71,6 +71,17 @@ protected:
         const float x = nearest ? nearest->transform().position().x : 0.0f;
         input->TouchMove(1, {camera->WorldToScreenPoint({x, HookY(), 0.0f}).x, 900.0f});
     }
+    // Holds in the water and steers to the creatures until the dive ends, then waits for the panel.
+    void DiveUntilTheResult() {
+        input->TouchDown(1, {360.0f, 900.0f});
+        Step();
+        for (int frames = 0; StateNameController::gameStarted && frames < 30 * 120; ++frames) {
+            Chase();
+            Step();
+        }
+        input->TouchUp(1, {360.0f, 900.0f});
+        for (int frames = 0; !ResultShown() && frames < 30 * 5; ++frames) Step();
+    }
     static bool ResultShown() {
         GameObject* panel = Scenes::Find("GameOverPanel");
         return panel && panel->activeInHierarchy();
