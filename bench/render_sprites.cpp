@@ -71,7 +71,7 @@ public:
         atlas = std::make_unique<SpriteAtlas>(r);
         for (int i = 0; i < kTextures; ++i) {
             sprites.push_back(MakeFishSprite(i));
-            atlas->Place(sprites.back()->pixels(), regions[static_cast<std::size_t>(i)]);
+            atlas->Place(*sprites.back()->Pixels(), regions[static_cast<std::size_t>(i)]);
         }
 
         std::mt19937 random(7);

@@ -1,4 +1,5 @@
 #include "engine/app/Application.h"
+#include "engine/audio/AudioDevice.h"
 #include "CommandLine.h"
 #include "DAL/DatabaseManager.h"
 #include "DisplayCheck.h"
@@ -16,7 +17,15 @@
 #include <exception>
 #include <string>
 
+namespace {
+// Declared before the application, so it runs after everything else has gone.
+struct SilentExit {
+    ~SilentExit() { AudioDevice::Shared().SilenceForExit(); }
+};
+}  // namespace
+
 int main(int argc, char** argv) {
+    const SilentExit silentExit;
     const CommandLine options = CommandLine::Parse(argc, argv);
     if (options.action == CommandLine::Action::Help) {
         std::fputs(CommandLine::Usage(), stdout);

@@ -73,7 +73,9 @@ public:
     }
 
     World& world() { return *world_; }
-    SystemContext Context() const { return {renderer_, config_.logicalWidth, config_.logicalHeight}; }
+    SystemContext Context() const {
+        return {renderer_, config_.logicalWidth, config_.logicalHeight, displayPaces_};
+    }
     const Config& config() const { return config_; }
     SDL_Window* Window() const { return window_; }
     SDL_Renderer* Renderer() const { return renderer_; }

@@ -16,7 +16,9 @@ AudioDevice& AudioDevice::Shared() {
     return device;
 }
 
-AudioDevice::~AudioDevice() { Close(); }
+AudioDevice::~AudioDevice() {
+    if (!leftForExit_) Close();
+}
 
 bool AudioDevice::EnsureOpen() {
     if (tried_) return open_;
@@ -51,6 +53,21 @@ void AudioDevice::Close() {
     }
     if (audioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     open_ = tried_ = audioSubsystem_ = false;
+}
+
+void AudioDevice::SilenceForExit() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    Mix_ChannelFinished(nullptr);
+    Mix_HookMusicFinished(nullptr);
+    // A paused device no longer calls the mixer, so nothing it owns is touched while the
+    // process ends; its thread stops with the process.
+    // The mixer does not say which device id it opened; ids are small and few.
+    Mix_Pause(-1);
+    for (SDL_AudioDeviceID id = 1; id <= 16; ++id)
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) SDL_PauseAudioDevice(id, 1);
+    leftForExit_ = true;
 }
 
 void AudioDevice::ChannelFinished(int channel) {

@@ -21,6 +21,9 @@ public:
     bool IsSilent() const { return tried_ && !open_; }
     // Closes the output; the next EnsureOpen tries again (tests, shutdown).
     void Close();
+    // For the end of the process: silences the output at once and leaves the device to go with
+    // the process, as closing it waits on the device's thread (tens of milliseconds on every exit).
+    void SilenceForExit();
 
     // Plays a chunk on a free channel; false when none is free or there is no sound.
     struct Playing {
@@ -43,6 +46,7 @@ private:
     bool tried_ = false;
     bool open_ = false;
     bool audioSubsystem_ = false;
+    bool leftForExit_ = false;
     // Counts of ended plays, written on the mixer's thread.
     std::array<std::atomic<std::uint64_t>, kChannels> channelFinishes_{};
     std::atomic<std::uint64_t> musicFinishes_{0};

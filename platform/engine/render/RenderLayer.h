@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 struct SDL_Renderer;
+class Sprite;
 
 // Something drawn over the world in logical pixels (the UI); layers go up by order.
 class RenderLayer {
@@ -7,4 +10,10 @@ public:
     virtual ~RenderLayer() = default;
     virtual int Order() const { return 0; }
     virtual void Draw(SDL_Renderer* renderer) = 0;
+    // Just before Draw: the sprites it is about to draw whose files must be decoded first, so
+    // they are decoded together with the world's.
+    virtual void CollectSpritesToDecode(SDL_Renderer* renderer, std::vector<Sprite*>& out) {
+        (void)renderer;
+        (void)out;
+    }
 };

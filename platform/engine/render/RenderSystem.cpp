@@ -10,7 +10,9 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <SDL_render.h>
+#include <SDL_video.h>
 #include <algorithm>
+#include <string_view>
 
 namespace {
 bool DrawsBefore(int orderA, std::uint64_t seqA, int orderB, std::uint64_t seqB) {
@@ -50,7 +52,16 @@ void FillQuad(SDL_Vertex (&quad)[4], const std::array<glm::vec2, 4>& corners, co
 }
 }  // namespace
 
-RenderSystem::RenderSystem(const SystemContext& context) : renderer_(context.renderer) {
+void (*RenderSystem::UnpacedFinish(const SystemContext& context))() {
+    SDL_RendererInfo info;
+    if (!context.renderer || context.displayPaces || SDL_GetRendererInfo(context.renderer, &info) != 0 ||
+        std::string_view(info.name).rfind("opengl", 0) != 0)
+        return nullptr;
+    return reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+}
+
+RenderSystem::RenderSystem(const SystemContext& context)
+    : renderer_(context.renderer), finishGl_(UnpacedFinish(context)) {
     if (renderer_) {
         masks_ = std::make_unique<MaskCompositor>(renderer_);
         atlas_ = std::make_unique<SpriteAtlas>(renderer_);
@@ -79,6 +90,9 @@ void RenderSystem::Render() {
     if (!renderer_) return;
     DrawFrame(nullptr);
     SDL_RenderPresent(renderer_);
+    // Unpaced, a software driver would keep many frames of queued drawing in memory; finishing
+    // each frame keeps one, as a display's pacing would.
+    if (finishGl_) finishGl_();
 }
 
 void RenderSystem::DrawFrame(SDL_Texture* target) {
@@ -104,8 +118,9 @@ void RenderSystem::DrawFrame(SDL_Texture* target) {
             SDL_RenderFillRect(renderer_, nullptr);
         }
         worldToPixels_ = camera->WorldToDrawMatrix();
-        DrawWorld(target);
     }
+    DecodeWhatTheFrameShows();
+    if (camera) DrawWorld(target);
     std::stable_sort(layers_.begin(), layers_.end(),
                      [](const RenderLayer* a, const RenderLayer* b) { return a->Order() < b->Order(); });
     auto layers = layers_;
@@ -115,6 +130,30 @@ void RenderSystem::DrawFrame(SDL_Texture* target) {
     }
     statistics_.drawCalls = batch_.drawCalls();
     statistics_.atlasPages = atlas_ ? atlas_->pageCount() : 0;
+}
+
+void RenderSystem::DecodeWhatTheFrameShows() {
+    toDecode_.clear();
+    width_ = static_cast<float>(Screen::width());
+    height_ = static_cast<float>(Screen::height());
+    if (Camera::main()) {
+        // The cheap test first: in a steady frame no sprite wants decoding, and nothing else runs.
+        for (auto& entry : ComponentRegistry<SpriteRenderer>::Live()) {
+            const SpriteRenderer& r = *entry.component;
+            if (!r.sprite || !r.sprite->WantsDecodeForRegion(renderer_) || !r.IsActiveAndEnabled()) continue;
+            if (OffScreen(SpriteQuadCorners(worldToPixels_ * r.transform().localToWorldMatrix(), r.sprite.get()),
+                          width_, height_))
+                continue;
+            toDecode_.push_back(r.sprite.get());
+        }
+        for (auto& entry : ComponentRegistry<SpriteMask>::Live()) {
+            const SpriteMask& mask = *entry.component;
+            if (mask.sprite && mask.sprite->WantsDecodeForRegion(renderer_) && mask.IsActiveAndEnabled())
+                toDecode_.push_back(mask.sprite.get());
+        }
+    }
+    for (RenderLayer* layer : layers_) layer->CollectSpritesToDecode(renderer_, toDecode_);
+    if (!toDecode_.empty()) Sprite::DecodeTogether(toDecode_);
 }
 
 void RenderSystem::CollectDrawList() {

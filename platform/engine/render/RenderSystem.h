@@ -72,7 +72,12 @@ private:
         std::uint64_t sequence;
     };
 
+    // glFinish of the renderer's GL context when frames are not paced by the display; else null.
+    static void (*UnpacedFinish(const SystemContext& context))();
+
     void CollectDrawList();
+    // Decodes at once, side by side, every picture this frame is about to show for the first time.
+    void DecodeWhatTheFrameShows();
     void DrawWorld(SDL_Texture* target);
     void DrawMasks();
     void DrawSprite(const SpriteRenderer& renderer);
@@ -84,6 +89,8 @@ private:
     ViewTracker views_;
     std::vector<RenderLayer*> layers_;
     std::vector<DrawItem> drawList_;
+    std::vector<Sprite*> toDecode_;
+    void (*finishGl_)() = nullptr;
     std::uint64_t drawListVersion_ = ~std::uint64_t{0};
     glm::mat4 worldToPixels_{1.0f};
     float width_ = 0.0f;

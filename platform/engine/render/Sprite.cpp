@@ -1,8 +1,13 @@
 #include "engine/render/Sprite.h"
 
+#include "engine/base/Log.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/resources/PngFile.h"
 
 #include <SDL_render.h>
+#include <algorithm>
+#include <atomic>
+#include <thread>
 
 std::shared_ptr<Sprite> Sprite::FromSurface(SurfacePtr surface, float pixelsPerUnit, std::string name) {
     if (!surface) return nullptr;
@@ -12,12 +17,26 @@ std::shared_ptr<Sprite> Sprite::FromSurface(SurfacePtr surface, float pixelsPerU
         surface = std::move(converted);
     }
     if (pixelsPerUnit <= 0.0f) pixelsPerUnit = kDefaultPixelsPerUnit;
-    return std::shared_ptr<Sprite>(new Sprite(std::move(surface), pixelsPerUnit, std::move(name)));
+    const int w = surface->w, h = surface->h;
+    return std::shared_ptr<Sprite>(new Sprite(std::move(surface), "", w, h, pixelsPerUnit, std::move(name)));
 }
 
-Sprite::Sprite(SurfacePtr surface, float pixelsPerUnit, std::string name)
-    : surface_(std::move(surface)), pixelsPerUnit_(pixelsPerUnit), name_(std::move(name)) {
-    rect_ = {0, 0, surface_->w, surface_->h};
+std::shared_ptr<Sprite> Sprite::FromFile(std::string file, int width, int height, float pixelsPerUnit,
+                                         std::string name) {
+    if (file.empty() || width <= 0 || height <= 0) return nullptr;
+    if (pixelsPerUnit <= 0.0f) pixelsPerUnit = kDefaultPixelsPerUnit;
+    return std::shared_ptr<Sprite>(
+        new Sprite(nullptr, std::move(file), width, height, pixelsPerUnit, std::move(name)));
+}
+
+Sprite::Sprite(SurfacePtr surface, std::string file, int width, int height, float pixelsPerUnit, std::string name)
+    : surface_(std::move(surface)),
+      file_(std::move(file)),
+      width_(width),
+      height_(height),
+      pixelsPerUnit_(pixelsPerUnit),
+      name_(std::move(name)) {
+    rect_ = {0, 0, width_, height_};
 }
 
 Sprite::~Sprite() {
@@ -28,23 +47,87 @@ Bounds Sprite::bounds() const {
     return {glm::vec3(0.0f), glm::vec3(rect_.w / pixelsPerUnit_, rect_.h / pixelsPerUnit_, 0.0f)};
 }
 
+std::string Sprite::Decode() {
+    std::string error;
+    surface_ = PngFile::Decode(file_, error);
+    if (!surface_) {
+        decodeFailed_ = true;
+        return error;
+    }
+    // A file changed under a running game must not stretch the pictures made from its header.
+    if (surface_->w != width_ || surface_->h != height_) {
+        decodeFailed_ = true;
+        surface_.reset();
+        return file_ + " changed its size while the game ran";
+    }
+    return {};
+}
+
+void Sprite::ReportDecodeFailure(const std::string& error) const {
+    Log::Error("Image " + name_ + " is not drawn: " + error);
+}
+
+const SDL_Surface* Sprite::Pixels() {
+    if (!WantsDecode()) return surface_.get();
+    if (std::string error = Decode(); !error.empty()) ReportDecodeFailure(error);
+    return surface_.get();
+}
+
+void Sprite::DecodeTogether(std::vector<Sprite*> sprites) {
+    std::erase_if(sprites, [](const Sprite* s) { return !s || !s->WantsDecode(); });
+    std::sort(sprites.begin(), sprites.end());
+    sprites.erase(std::unique(sprites.begin(), sprites.end()), sprites.end());
+    if (sprites.size() <= 1) {
+        for (Sprite* sprite : sprites) sprite->Pixels();
+        return;
+    }
+    // Each sprite is decoded by exactly one thread, and only its own members are written.
+    std::vector<std::string> errors(sprites.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < sprites.size(); i = next++) errors[i] = sprites[i]->Decode();
+    };
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < std::min(cores, sprites.size()); ++t) helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers) helper.join();
+    for (std::size_t i = 0; i < sprites.size(); ++i)
+        if (!errors[i].empty()) sprites[i]->ReportDecodeFailure(errors[i]);
+}
+
+void Sprite::DropPixelsIfReloadable() {
+    if (!file_.empty()) surface_.reset();
+}
+
 SDL_Texture* Sprite::Texture(SDL_Renderer* renderer) {
     if (!renderer) return nullptr;
     if (texture_ && textureEpoch_ == TextureEpoch() && textureOwner_ == renderer) return texture_;
     if (texture_ && textureEpoch_ == TextureEpoch()) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTextureFromSurface(renderer, surface_.get());
+    texture_ = nullptr;
     textureOwner_ = renderer;
     textureEpoch_ = TextureEpoch();
-    if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    const SDL_Surface* pixels = Pixels();
+    if (!pixels) return nullptr;
+    texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
+    if (texture_) {
+        SDL_UpdateTexture(texture_, nullptr, pixels->pixels, pixels->pitch);
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    }
+    DropPixelsIfReloadable();
     return texture_;
 }
 
 const TextureRegion& Sprite::Region(SDL_Renderer* renderer, SpriteAtlas* atlas) {
     if (region_.texture && regionEpoch_ == TextureEpoch() && regionOwner_ == renderer) return region_;
     region_ = {};
-    if (!atlas || !atlas->Place(*surface_, region_)) {
+    const SDL_Surface* pixels = Pixels();
+    if (!pixels) return region_;
+    if (atlas && atlas->Place(*pixels, region_)) {
+        DropPixelsIfReloadable();
+    } else {
         region_.texture = Texture(renderer);
-        const float w = static_cast<float>(surface_->w), h = static_cast<float>(surface_->h);
+        const float w = static_cast<float>(width_), h = static_cast<float>(height_);
         region_.u0 = rect_.x / w;
         region_.v0 = rect_.y / h;
         region_.u1 = (rect_.x + rect_.w) / w;

@@ -7,20 +7,25 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
 class SpriteAtlas;
 
-// An image with a pixels-per-unit value and a centred pivot. The pixels stay in memory so the
-// size is known without a renderer (windowless runs) and the texture can be made on first draw.
+// An image with a pixels-per-unit value and a centred pivot. Its size is known from the start;
+// the pixels of an image file are decoded only when it is first drawn, and dropped once they are
+// on the GPU, so images that are never shown cost nothing but their header.
 class Sprite {
 public:
     static constexpr float kDefaultPixelsPerUnit = 100.0f;
 
-    // Takes the surface; it is converted to RGBA32. Null when the surface is null.
+    // Takes the surface; it is converted to RGBA32 and kept. Null when the surface is null.
     static std::shared_ptr<Sprite> FromSurface(SurfacePtr surface, float pixelsPerUnit = kDefaultPixelsPerUnit,
                                                std::string name = "");
+    // An image file of the given size (read from its header), decoded when first needed.
+    static std::shared_ptr<Sprite> FromFile(std::string file, int width, int height,
+                                            float pixelsPerUnit = kDefaultPixelsPerUnit, std::string name = "");
     ~Sprite();
     Sprite(const Sprite&) = delete;
     Sprite& operator=(const Sprite&) = delete;
@@ -28,12 +33,28 @@ public:
     const std::string& name() const { return name_; }
     // The image's pixel rectangle within its texture.
     const SDL_Rect& rect() const { return rect_; }
-    int textureWidth() const { return surface_->w; }
-    int textureHeight() const { return surface_->h; }
+    int textureWidth() const { return width_; }
+    int textureHeight() const { return height_; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     // Local extent in world units around the centred pivot.
     Bounds bounds() const;
-    const SDL_Surface& pixels() const { return *surface_; }
+    // The RGBA32 pixels, decoded again if they were dropped; null when the file cannot be decoded
+    // (said once in the log).
+    const SDL_Surface* Pixels();
+
+    // True when drawing it with this renderer would first decode its file: nothing is uploaded
+    // for that renderer yet and the pixels are not in memory. Region is the world's way of
+    // drawing it, Texture the UI's.
+    bool WantsDecodeForRegion(const SDL_Renderer* renderer) const {
+        return WantsDecode() && !(region_.texture && regionEpoch_ == TextureEpoch() && regionOwner_ == renderer);
+    }
+    bool WantsDecodeForTexture(const SDL_Renderer* renderer) const {
+        return WantsDecode() && !(texture_ && textureEpoch_ == TextureEpoch() && textureOwner_ == renderer);
+    }
+    // Decodes these sprites' files side by side, one thread each up to the cores there are, so a
+    // frame that first shows many pictures waits for the largest rather than for them all.
+    // Repeats and sprites already in memory are skipped; failures are logged here, once.
+    static void DecodeTogether(std::vector<Sprite*> sprites);
 
     // A texture of its own for this renderer, made on first use.
     SDL_Texture* Texture(SDL_Renderer* renderer);
@@ -44,11 +65,21 @@ public:
     static void ForgetTextures();
 
 private:
-    Sprite(SurfacePtr surface, float pixelsPerUnit, std::string name);
+    Sprite(SurfacePtr surface, std::string file, int width, int height, float pixelsPerUnit, std::string name);
 
     static std::uint64_t& TextureEpoch();
+    bool WantsDecode() const { return !surface_ && !file_.empty() && !decodeFailed_; }
+    // Reads the file into surface_; the reason when it cannot, which the caller logs.
+    std::string Decode();
+    void ReportDecodeFailure(const std::string& error) const;
+    // Pixels from a file can be had again, so they do not stay once uploaded.
+    void DropPixelsIfReloadable();
 
     SurfacePtr surface_;
+    std::string file_;
+    int width_;
+    int height_;
+    bool decodeFailed_ = false;
     SDL_Rect rect_{0, 0, 0, 0};
     float pixelsPerUnit_;
     std::string name_;

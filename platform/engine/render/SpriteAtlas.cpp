@@ -28,17 +28,19 @@ SurfacePtr Framed(const SDL_Surface& image) {
 SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
-        pageSide_ = std::min({pageSide_, info.max_texture_width, info.max_texture_height});
+        maxPageSide_ = std::min({maxPageSide_, info.max_texture_width, info.max_texture_height});
+    pageSide_ = std::min(pageSide_, maxPageSide_);
 }
 
 SpriteAtlas::~SpriteAtlas() {
     for (SDL_Texture* page : pages_) SDL_DestroyTexture(page);
 }
 
-bool SpriteAtlas::NewPage() {
+bool SpriteAtlas::NewPage(int side) {
     SDL_Texture* page =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pageSide_, pageSide_);
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side);
     if (!page) return false;
+    pageSide_ = side;
     SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
     pages_.push_back(page);
     shelfY_ = shelfHeight_ = cursorX_ = 0;
@@ -49,13 +51,21 @@ bool SpriteAtlas::Place(const SDL_Surface& image, TextureRegion& region) {
     if (image.format->format != SDL_PIXELFORMAT_RGBA32 || image.w <= 0 || image.h <= 0) return false;
     if (image.w > kMaxImageSide || image.h > kMaxImageSide) return false;
     const int w = image.w + 2 * kPadding, h = image.h + 2 * kPadding;
-    if (w > pageSide_ || h > pageSide_) return false;
-    if (pages_.empty() && !NewPage()) return false;
+    if (w > maxPageSide_ || h > maxPageSide_) return false;
+    if (pages_.empty()) {
+        int side = pageSide_;
+        while (side < w || side < h) side *= 2;
+        if (!NewPage(std::min(side, maxPageSide_))) return false;
+    }
     if (cursorX_ + w > pageSide_) {
         shelfY_ += shelfHeight_;
         shelfHeight_ = cursorX_ = 0;
     }
-    if (shelfY_ + h > pageSide_ && !NewPage()) return false;
+    if (shelfY_ + h > pageSide_ || w > pageSide_) {
+        int side = std::min(pageSide_ * 2, maxPageSide_);
+        while (side < maxPageSide_ && (side < w || side < h)) side *= 2;
+        if (!NewPage(std::min(side, maxPageSide_))) return false;
+    }
 
     SurfacePtr framed = Framed(image);
     if (!framed) return false;

@@ -26,10 +26,14 @@ public:
     int pageCount() const { return static_cast<int>(pages_.size()); }
 
 private:
-    bool NewPage();
+    bool NewPage(int side);
 
     SDL_Renderer* renderer_;
-    int pageSide_ = 2048;
+    // Pages start small and each new one doubles, up to the largest side: what a page costs
+    // follows what the game has drawn so far, not the largest it might.
+    static constexpr int kFirstPageSide = 512;
+    int maxPageSide_ = 2048;
+    int pageSide_ = kFirstPageSide;
     std::vector<SDL_Texture*> pages_;
     // Shelf packing on the last page: the current row's top and height, and the next free x.
     int shelfY_ = 0;

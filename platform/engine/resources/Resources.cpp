@@ -1,9 +1,11 @@
 #include "engine/resources/Resources.h"
 
 #include "engine/base/Environment.h"
+#include "engine/base/Log.h"
+#include "engine/resources/PngFile.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <filesystem>
 #include <unordered_map>
 
 namespace {
@@ -57,9 +59,16 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path) {
     std::string file = Path(path) + ".png";
     auto& cache = Cache();
     if (auto it = cache.find(file); it != cache.end()) return it->second;
-    SurfacePtr surface(IMG_Load(file.c_str()));
-    if (!surface) return nullptr;
-    auto sprite = Sprite::FromSurface(std::move(surface), Sprite::kDefaultPixelsPerUnit, path);
+    // Only the header now: the pixels wait until the picture is drawn.
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(file, ignored)) return nullptr;
+    std::string error;
+    auto header = PngFile::ReadHeader(file, error);
+    if (!header) {
+        Log::Error("Image " + path + " is not loaded: " + error);
+        return nullptr;
+    }
+    auto sprite = Sprite::FromFile(file, header->width, header->height, Sprite::kDefaultPixelsPerUnit, path);
     if (sprite) cache.emplace(file, sprite);
     return sprite;
 }

@@ -9,4 +9,7 @@ struct SystemContext {
     // The game's logical screen in pixels.
     int logicalWidth = 720;
     int logicalHeight = 1280;
+    // Presenting waits for the display (vsync on a real screen); when it does not (offscreen),
+    // nothing else bounds how much drawing the driver queues up.
+    bool displayPaces = false;
 };

@@ -42,7 +42,9 @@ Font::Font(TTF_Font* font, int pixelSize) : font_(font), pixelSize_(pixelSize) {
     ascent_ = TTF_FontAscent(font_);
     descent_ = TTF_FontDescent(font_);
     lineSkip_ = TTF_FontLineSkip(font_);
-    int rows = std::clamp(pixelSize * 8, 128, 1024);
+    // Room for about two rows of glyphs: most sizes draw a few words, and the atlas doubles when
+    // more are needed, so no size pays upfront for glyphs it never draws.
+    int rows = std::clamp(pixelSize * 2 + 8, 64, 1024);
     atlas_ = NewAtlas(kAtlasWidth, rows);
 }
 

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+class Sprite;
 class UiPainter;
 
 // Something the UI draws inside its rect; it can also be what a press lands on.
@@ -29,6 +30,8 @@ public:
     }
 
     virtual void Draw(UiPainter& painter) = 0;
+    // The picture Draw shows, if any (for decoding it ahead of the frame).
+    virtual Sprite* DrawnSprite() const { return nullptr; }
 
 private:
     friend class UiLayout;

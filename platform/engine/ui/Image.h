@@ -20,4 +20,5 @@ public:
     bool preserveAspect = false;
 
     void Draw(UiPainter& painter) override;
+    Sprite* DrawnSprite() const override { return sprite.get(); }
 };

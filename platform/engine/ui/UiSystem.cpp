@@ -1,5 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/ExceptionBoundary.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/scene/GameObject.h"
@@ -208,8 +209,22 @@ void UiSystem::PollInput() {
     wheel_.clear();
 }
 
-void UiSystem::Draw(SDL_Renderer* renderer) {
+void UiSystem::CollectSpritesToDecode(SDL_Renderer* renderer, std::vector<Sprite*>& out) {
     BuildFrames();
+    framesBuiltForDraw_ = true;
+    for (auto& frame : frames_)
+        for (auto& item : frame.items) {
+            Graphic* g = item.graphic;
+            if (g->IsDestroyed()) continue;
+            Sprite* sprite = g->DrawnSprite();
+            if (sprite && sprite->WantsDecodeForTexture(renderer) && g->IsActiveAndEnabled()) out.push_back(sprite);
+        }
+}
+
+void UiSystem::Draw(SDL_Renderer* renderer) {
+    // Layout is only rebuilt when nothing built it for this draw.
+    if (!framesBuiltForDraw_) BuildFrames();
+    framesBuiltForDraw_ = false;
     const float outputScale = UiLayout::OutputScale();
     const float screenHeight = static_cast<float>(Screen::height());
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);

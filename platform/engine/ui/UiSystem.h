@@ -39,6 +39,7 @@ public:
     void PollInput() override;
     int Order() const override { return kLayerOrder; }
     void Draw(SDL_Renderer* renderer) override;
+    void CollectSpritesToDecode(SDL_Renderer* renderer, std::vector<Sprite*>& out) override;
 
     struct Hit {
         Graphic* graphic = nullptr;
@@ -74,6 +75,8 @@ private:
 
     std::vector<RootFrame> frames_;
     bool framesStale_ = true;
+    // The frames were built for this very draw (by CollectSpritesToDecode, just before it).
+    bool framesBuiltForDraw_ = false;
     std::map<std::int64_t, Press> presses_;
     std::vector<glm::vec2> wheel_;
     RenderSystem* host_ = nullptr;

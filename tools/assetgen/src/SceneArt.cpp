@@ -55,9 +55,11 @@ std::unique_ptr<Canvas> Sky() {
 }
 
 // The sea: bright at the top, deepening to near night below, with sun rays and motes near the surface.
+// Drawn at half size: the scene stretches it over 12 x 120 m, many screens tall, where a soft gradient
+// loses nothing, while a full-size picture would be the costliest file to decode at start.
 std::unique_ptr<Canvas> Sea(double darkness) {
   const int w = 1200, h = 2400;
-  auto c = std::make_unique<Canvas>(w, h);
+  auto c = std::make_unique<Canvas>(w, h, 0.5);
   cairo_t* cr = c->cr();
   const Color top = Color::Hex(0x3fc0e8).Darker(darkness), mid = Color::Hex(0x1670b0).Darker(darkness),
               deep = Color::Hex(0x0b2a58).Darker(darkness), bottom = Color::Hex(0x050f26).Darker(darkness);
@@ -102,8 +104,9 @@ std::unique_ptr<Canvas> Sea(double darkness) {
   return c;
 }
 
+// One colour, stretched by the scene: a few pixels hold it.
 std::unique_ptr<Canvas> SeaDeep() {
-  auto c = std::make_unique<Canvas>(256, 256);
+  auto c = std::make_unique<Canvas>(8, 8);
   Draw::SetColor(c->cr(), Color::Hex(0x050f26));
   cairo_paint(c->cr());
   return c;

@@ -35,15 +35,33 @@ TEST_F(ResourcesTest, LoadsASpriteOnceWithItsSizeWithoutARenderer) {
     EXPECT_EQ(sprite->Texture(nullptr), nullptr);
 }
 
-TEST_F(ResourcesTest, AMissingOrBrokenImageGivesNothingAndLogsNothing) {
+TEST_F(ResourcesTest, AMissingImageGivesNothingSilentlyAndABrokenOneIsLogged) {
     EXPECT_EQ(Resources::LoadSprite("Images/none"), nullptr);
     EXPECT_EQ(Resources::LoadSprite("Images/none.png"), nullptr);
+    EXPECT_TRUE(log.Entries().empty());
     {
         std::ofstream broken(images.folder() / "Images/broken.png");
         broken << "not a picture";
     }
     EXPECT_EQ(Resources::LoadSprite("Images/broken"), nullptr);
-    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_TRUE(log.ContainsFragment(LogCapture::Level::Error, "Images/broken is not loaded"));
+}
+
+// A header that claims a huge picture is refused from the header alone: decoding it would take
+// gigabytes before failing.
+TEST_F(ResourcesTest, AHeaderClaimingAHugeImageIsRefusedBeforeDecoding) {
+    // Signature, IHDR of 60000 x 60000 RGBA, a token IDAT, IEND; every CRC right.
+    const unsigned char header[] = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00,
+        0x00, 0xea, 0x60, 0x00, 0x00, 0xea, 0x60, 0x08, 0x06, 0x00, 0x00, 0x00, 0x80, 0xd2, 0x75, 0x42, 0x00,
+        0x00, 0x00, 0x0b, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0x60, 0x40, 0x05, 0x00, 0x00, 0x10, 0x00,
+        0x01, 0x39, 0xbd, 0x8f, 0x65, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    {
+        std::ofstream huge(images.folder() / "Images/huge.png", std::ios::binary);
+        huge.write(reinterpret_cast<const char*>(header), sizeof header);
+    }
+    EXPECT_EQ(Resources::LoadSprite("Images/huge"), nullptr);
+    EXPECT_TRUE(log.ContainsFragment(LogCapture::Level::Error, "claims 60000x60000 pixels"));
 }
 
 // Sprite paths are built from database columns: none of these may open a file outside the folder.

@@ -1,0 +1,58 @@
+#include "engine/resources/PngFile.h"
+
+#include <png.h>
+
+#include <cstring>
+
+namespace {
+// Frees libpng's state on every path out.
+struct ImageReader {
+    png_image image;
+    ImageReader() {
+        std::memset(&image, 0, sizeof image);
+        image.version = PNG_IMAGE_VERSION;
+    }
+    ~ImageReader() { png_image_free(&image); }
+    ImageReader(const ImageReader&) = delete;
+    ImageReader& operator=(const ImageReader&) = delete;
+};
+
+bool Begin(ImageReader& reader, const std::string& file, std::string& error) {
+    if (!png_image_begin_read_from_file(&reader.image, file.c_str())) {
+        error = file + " is not a readable PNG: " + reader.image.message;
+        return false;
+    }
+    const std::int64_t w = reader.image.width, h = reader.image.height;
+    if (w <= 0 || h <= 0 || w > PngFile::kMaxSide || h > PngFile::kMaxSide || w * h > PngFile::kMaxPixels) {
+        error = file + " claims " + std::to_string(w) + "x" + std::to_string(h) + " pixels, more than the " +
+                std::to_string(PngFile::kMaxPixels) + " (at most " + std::to_string(PngFile::kMaxSide) +
+                " a side) an image may have; it is not decoded";
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+std::optional<PngFile::Header> PngFile::ReadHeader(const std::string& file, std::string& error) {
+    ImageReader reader;
+    if (!Begin(reader, file, error)) return std::nullopt;
+    return Header{static_cast<int>(reader.image.width), static_cast<int>(reader.image.height)};
+}
+
+SurfacePtr PngFile::Decode(const std::string& file, std::string& error) {
+    ImageReader reader;
+    if (!Begin(reader, file, error)) return nullptr;
+    reader.image.format = PNG_FORMAT_RGBA;
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(reader.image.width),
+                                                      static_cast<int>(reader.image.height), 32,
+                                                      SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        error = file + ": no memory for its pixels: " + SDL_GetError();
+        return nullptr;
+    }
+    if (!png_image_finish_read(&reader.image, nullptr, surface->pixels, surface->pitch, nullptr)) {
+        error = file + " could not be decoded: " + reader.image.message;
+        return nullptr;
+    }
+    return surface;
+}
