@@ -3,8 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/resources/PngFile.h"
 
-#include <SDL_image.h>
 #include <SDL_render.h>
 
 SurfacePtr Screenshot::Capture() {
@@ -37,8 +37,8 @@ SurfacePtr Screenshot::Capture() {
 bool Screenshot::Save(const std::string& path) {
     SurfacePtr frame = Capture();
     if (!frame) return false;
-    if (IMG_SavePNG(frame.get(), path.c_str()) != 0) {
-        Log::Error("Screenshot: could not write " + path + ": " + IMG_GetError());
+    if (std::string error; !PngFile::Write(*frame, path, error)) {
+        Log::Error("Screenshot: could not write " + path + ": " + error);
         return false;
     }
     return true;

@@ -56,3 +56,19 @@ SurfacePtr PngFile::Decode(const std::string& file, std::string& error) {
     }
     return surface;
 }
+
+bool PngFile::Write(const SDL_Surface& image, const std::string& file, std::string& error) {
+    if (image.format->format != SDL_PIXELFORMAT_RGBA32) {
+        error = "only RGBA32 pictures are written";
+        return false;
+    }
+    ImageReader writer;
+    writer.image.width = static_cast<png_uint_32>(image.w);
+    writer.image.height = static_cast<png_uint_32>(image.h);
+    writer.image.format = PNG_FORMAT_RGBA;
+    if (!png_image_write_to_file(&writer.image, file.c_str(), 0, image.pixels, image.pitch, nullptr)) {
+        error = writer.image.message;
+        return false;
+    }
+    return true;
+}

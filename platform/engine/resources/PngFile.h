@@ -24,4 +24,6 @@ public:
     static std::optional<Header> ReadHeader(const std::string& file, std::string& error);
     // The whole image as RGBA32; null (with the reason in error) when it cannot be decoded.
     static SurfacePtr Decode(const std::string& file, std::string& error);
+    // Writes an RGBA32 surface as a PNG; false (with the reason in error) when it cannot.
+    static bool Write(const SDL_Surface& image, const std::string& file, std::string& error);
 };

@@ -7,7 +7,7 @@
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
 
-#include <SDL_image.h>
+#include "engine/resources/PngFile.h"
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -35,7 +35,10 @@ protected:
     }
     void WriteImage(const std::string& name) const {
         SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_RGBA32));
-        ASSERT_EQ(IMG_SavePNG(surface.get(), folder.Write(name + ".png", "").c_str()), 0);
+        {
+            std::string error;
+            ASSERT_TRUE(PngFile::Write(*surface, folder.Write(name + ".png", ""), error)) << error;
+        }
     }
 
     TempFolder folder;

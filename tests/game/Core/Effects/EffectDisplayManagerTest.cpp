@@ -10,7 +10,7 @@
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
 
-#include <SDL_image.h>
+#include "engine/resources/PngFile.h"
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -66,7 +66,10 @@ protected:
     void WriteImage(const std::string& name, int width, int height) const {
         SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
         SDL_FillRect(surface.get(), nullptr, 0xFFFFFFFFu);
-        ASSERT_EQ(IMG_SavePNG(surface.get(), resources.Write(name + ".png", "").c_str()), 0);
+        {
+            std::string error;
+            ASSERT_TRUE(PngFile::Write(*surface, resources.Write(name + ".png", ""), error)) << error;
+        }
     }
 
     // An icon as the scene makes them: inactive until placed, its picture on a child under a frame.

@@ -18,7 +18,7 @@
 #include "support/DatabaseFixture.h"
 #include "support/TempFolder.h"
 
-#include <SDL_image.h>
+#include "engine/resources/PngFile.h"
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -62,7 +62,10 @@ protected:
         SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, widthPixels, heightPixels, 32, SDL_PIXELFORMAT_RGBA32));
         SDL_FillRect(surface.get(), nullptr, 0xFFFFFFFFu);
         auto file = resources.Write(name + ".png", "");
-        ASSERT_EQ(IMG_SavePNG(surface.get(), file.c_str()), 0);
+        {
+            std::string error;
+            ASSERT_TRUE(PngFile::Write(*surface, file, error)) << error;
+        }
     }
     // "<resources>/Animations/<address>.json": a clip of that name.
     void WriteClip(const std::string& address, const std::string& clipName) const {

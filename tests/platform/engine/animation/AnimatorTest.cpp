@@ -11,7 +11,7 @@
 #include "support/EngineFixture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include "engine/resources/PngFile.h"
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -123,7 +123,8 @@ void WritePng(const std::string& file, int width) {
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, 10, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(surface, nullptr, 0xffffffff);
-    IMG_SavePNG(surface, file.c_str());
+    std::string error;
+    PngFile::Write(*surface, file, error);
     SDL_FreeSurface(surface);
 }
 }  // namespace

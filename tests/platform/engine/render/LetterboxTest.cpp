@@ -7,7 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "TestImages.h"
 
-#include <SDL_image.h>
+#include "engine/resources/PngFile.h"
 #include <SDL_render.h>
 #include <cstdlib>
 #include <filesystem>
@@ -82,7 +82,11 @@ TEST(LetterboxTest, TheWindowShowsTheScaledViewBetweenBars) {
                                                                  SDL_PIXELFORMAT_RGBA32));
             ASSERT_TRUE(window);
             std::filesystem::create_directories(dir);
-            EXPECT_EQ(IMG_SavePNG(window.get(), (std::filesystem::path(dir) / "letterbox_window.png").c_str()), 0);
+            {
+                std::string error;
+                EXPECT_TRUE(PngFile::Write(*window, (std::filesystem::path(dir) / "letterbox_window.png"), error))
+                    << error;
+            }
         }
     }
     Resources::Clear();

@@ -83,6 +83,7 @@ TEST_F(SceneShotTest, TintedMirroredAndMaskedSprites) {
 
     if (const char* dir = std::getenv("FISHING_SHOT_DIR")) {
         std::filesystem::create_directories(dir);
-        EXPECT_EQ(IMG_SavePNG(frame.get(), (std::filesystem::path(dir) / "render_scene.png").c_str()), 0);
+        std::string error;
+        EXPECT_TRUE(PngFile::Write(*frame, (std::filesystem::path(dir) / "render_scene.png").c_str(), error)) << error;
     }
 }

@@ -253,7 +253,8 @@ TEST_F(SpriteDrawingTest, ScreenshotWritesTheFrameAsPng) {
     app->Frame(0.1f);
     auto file = images.folder() / "shot.png";
     ASSERT_TRUE(Screenshot::Save(file.string()));
-    SurfacePtr read(IMG_Load(file.c_str()));
+    std::string error;
+    SurfacePtr read = PngFile::Decode(file.string(), error);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->w, kWidth);
     EXPECT_EQ(read->h, kHeight);

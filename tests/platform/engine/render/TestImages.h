@@ -2,7 +2,8 @@
 #include "engine/base/Color.h"
 #include "engine/render/SdlSurface.h"
 
-#include <SDL_image.h>
+#include "engine/resources/PngFile.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -42,7 +43,9 @@ public:
                 p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
             }
         std::filesystem::create_directories((folder_ / name).parent_path());
-        IMG_SavePNG(s.get(), (folder_ / (name + ".png")).c_str());
+        std::string error;
+        if (!PngFile::Write(*s, (folder_ / (name + ".png")).string(), error))
+            throw std::runtime_error("cannot write a test image: " + error);
     }
     void Solid(const std::string& name, int w, int h, Color color) const {
         Write(name, w, h, [=](int, int) { return color; });

@@ -10,7 +10,7 @@
 #include "engine/ui/Toggle.h"
 #include "support/UiFixture.h"
 
-#include <SDL_image.h>
+#include "engine/resources/PngFile.h"
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -217,7 +217,8 @@ TEST_F(UiSceneShotTest, APanelWithControlsCardsAndAccentedTextInTwoSizes) {
     Frames(1);
     auto frame = Screenshot::Capture();
     ASSERT_TRUE(frame);
-    EXPECT_EQ(IMG_SavePNG(frame.get(), ShotFile("UiScene.png").c_str()), 0) << IMG_GetError();
+    std::string error;
+    EXPECT_TRUE(PngFile::Write(*frame, ShotFile("UiScene.png").c_str(), error)) << error;
     if (!hasSkin) std::cout << "No UI skin in this build: the picture uses plain colours\n";
 
     // Both phrases lie within their rects, the small one starting at its left edge, the large one
@@ -256,7 +257,8 @@ TEST_F(UiSceneShotTest, TheOpenDropdownListsItsOptionsOverThePanel) {
     Frames(1);
     auto frame = Screenshot::Capture();
     ASSERT_TRUE(frame);
-    EXPECT_EQ(IMG_SavePNG(frame.get(), ShotFile("UiSceneDropdownOpen.png").c_str()), 0) << IMG_GetError();
+    std::string error;
+    EXPECT_TRUE(PngFile::Write(*frame, ShotFile("UiSceneDropdownOpen.png").c_str(), error)) << error;
 
     // The list hangs under the control and is drawn over the cards, the chosen row marked.
     UiArea list = dropdown->List()->GetComponent<UiRect>()->canvasArea();
