@@ -23,9 +23,10 @@ SaveTransaction::~SaveTransaction() {
         if (!committed_ && open_) open_->doomed = true;
         return;
     }
+    if (committed_) return;
     std::unique_ptr<Open> open(open_);
     open_ = nullptr;
-    if (!committed_) RollBack(*open);
+    RollBack(*open);
 }
 
 void SaveTransaction::Commit() {
@@ -37,6 +38,9 @@ void SaveTransaction::Commit() {
     if (open_->doomed) throw std::runtime_error("A part of this action failed; nothing of it was saved");
     if (open_->connection) open_->connection->exec("COMMIT");
     committed_ = true;
+    // What runs after the commit (memory refreshed from the save) is no part of the action.
+    delete open_;
+    open_ = nullptr;
 }
 
 SQLite::Database* SaveTransaction::ConnectionFor(const std::string& path) {

@@ -20,7 +20,8 @@ public:
     SaveTransaction(const SaveTransaction&) = delete;
     SaveTransaction& operator=(const SaveTransaction&) = delete;
 
-    // Throws when the commit fails or an inner scope failed; the scope then rolls back.
+    // Throws when the commit fails or an inner scope failed; the scope then rolls back. After
+    // the outermost commit, statements of the same scope run on their own again.
     void Commit();
 
     // For the query helpers: the connection the open transaction holds on that file, opened
