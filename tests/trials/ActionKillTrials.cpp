@@ -240,7 +240,11 @@ public:
     void Run() {
         int onThisSave = kKillsPerSave;
         while (killsLeft_.fetch_sub(1) > 0) {
-            if (onThisSave++ >= kKillsPerSave) NewSave();
+            // A save found wrong is not used again: every later kill on it would count it anew.
+            if (onThisSave++ >= kKillsPerSave || !last_.consistent) {
+                NewSave();
+                onThisSave = 1;
+            }
             KillOnce();
         }
         // The last killed save of this worker must still play.
@@ -312,11 +316,13 @@ private:
             ++figures_.regressions;
             figures_.Note(File() + ": progress went back");
         }
-        if (audit.consistent) last_ = audit;
+        if (audit.consistent && !setAside) last_ = audit;
+        else last_.consistent = false;
     }
 
     // A run to its end on the save as the kills left it.
     void FinishSave() {
+        if (!last_.consistent) return;  // counted already
         DriverRun run(driver_, folder_.string(), "3");
         int done = 0;
         while (auto line = run.NextLine())
