@@ -158,7 +158,8 @@ private:
         for (auto& row : ShipRepository::Instance().GetShips())
             if (row->IsBought) progress.shipsOwned = std::max(progress.shipsOwned, row->Id);
         const auto next = ActionScript::NextPurchase(progress, HookPrices(), ShipPrices());
-        if (!next || static_cast<float>(next->price) > StatisticsRepository::Instance().GetUserMoney()) return std::nullopt;
+        if (!next || static_cast<float>(next->price) > StatisticsRepository::Instance().GetUserMoney())
+            return std::nullopt;
         return next;
     }
     static ActionScript::Prices HookPrices() {

@@ -5,234 +5,47 @@
 //
 //   action_kill_trials <driver> [kills] [jobs] [seed]
 
-#include "trials/ActionScript.h"
-
-#include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
+#include "trials/DriverRun.h"
+#include "trials/SaveAudit.h"
 
 #include <atomic>
-#include <cerrno>
-#include <fcntl.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <mutex>
-#include <optional>
-#include <poll.h>
 #include <random>
-#include <signal.h>
-#include <spawn.h>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-// No run waits longer than this for the driver's next line.
-constexpr auto kLineTimeout = std::chrono::seconds(20);
 // A chain of kills starts on a new save after this many, so the early purchases come up again.
 constexpr int kKillsPerSave = 12;
 
-// ---- the audit of a save --------------------------------------------------------------------
-
-struct Audit {
-    bool intact = false;      // integrity check "ok"
-    bool consistent = false;  // a state between two actions
-    std::string why;          // what is wrong, when something is
-    long dives = 0;
-    long spent = 0;
-};
-
-Audit AuditSave(const std::string& path) {
-    Audit audit;
-    try {
-        // Read-write, so a journal left by the kill is rolled back as the next run would.
-        SQLite::Database db(path, SQLite::OPEN_READWRITE);
-        const std::string integrity = db.execAndGet("PRAGMA integrity_check").getString();
-        if (integrity != "ok") {
-            audit.why = "integrity check: " + integrity;
-            return audit;
-        }
-        audit.intact = true;
-        std::ostringstream why;
-
-        std::map<std::string, std::pair<long, bool>> catches;  // name to (count, caught flag)
-        long otherCatches = 0;
-        SQLite::Statement fish(db, "SELECT Name, FishCount, WasCaught FROM Fish");
-        while (fish.executeStep()) {
-            const std::string name = fish.getColumn(0).getString();
-            if (name == ActionScript::kFish)
-                catches[name] = {fish.getColumn(1).getInt64(), fish.getColumn(2).getInt() != 0};
-            else otherCatches += fish.getColumn(1).getInt64() + fish.getColumn(2).getInt();
-        }
-        SQLite::Statement treasures(db, "SELECT Name, TreasureCount, WasCaught FROM Treasure");
-        while (treasures.executeStep()) {
-            const std::string name = treasures.getColumn(0).getString();
-            bool scripted = false;
-            for (const char* t : ActionScript::kTreasures) scripted = scripted || name == t;
-            if (scripted) catches[name] = {treasures.getColumn(1).getInt64(), treasures.getColumn(2).getInt() != 0};
-            else otherCatches += treasures.getColumn(1).getInt64() + treasures.getColumn(2).getInt();
-        }
-        if (catches.size() != 4) why << "scripted catches missing; ";
-        if (otherCatches != 0) why << "unscripted catches; ";
-        audit.dives = catches[ActionScript::kFish].first;
-        for (const auto& [name, c] : catches) {
-            if (c.first != audit.dives) why << name << " counted " << c.first << " times in " << audit.dives << " dives; ";
-            if (c.second != (audit.dives > 0)) why << name << " caught flag " << c.second << "; ";
-        }
-
-        long diveValue = 0;
-        SQLite::Statement values(db, "SELECT Price FROM Fish WHERE Name = @n");
-        values.bind("@n", ActionScript::kFish);
-        if (values.executeStep()) diveValue += static_cast<long>(values.getColumn(0).getDouble());
-        for (const char* t : ActionScript::kTreasures) {
-            SQLite::Statement price(db, "SELECT Price FROM Treasure WHERE Name = @n");
-            price.bind("@n", t);
-            if (price.executeStep()) diveValue += static_cast<long>(price.getColumn(0).getDouble());
-        }
-
-        ActionScript::Progress progress;
-        ActionScript::Prices hooks, ships;
-        auto owned = [&](const char* table, ActionScript::Prices& prices, int& upTo) {
-            bool gap = false;
-            upTo = 0;
-            SQLite::Statement rows(db, std::string("SELECT Id, Price, IsBought FROM ") + table + " ORDER BY Id");
-            while (rows.executeStep()) {
-                const int id = rows.getColumn(0).getInt();
-                prices[id] = static_cast<int>(rows.getColumn(1).getDouble());
-                const bool bought = rows.getColumn(2).getInt() != 0;
-                if (bought && gap) why << table << " bought out of order; ";
-                if (bought) upTo = id;
-                else gap = true;
-            }
-        };
-        owned("Hooks", hooks, progress.hooksOwned);
-        owned("Ships", ships, progress.shipsOwned);
-        SQLite::Statement equipment(db, "SELECT HookId, ShipId, LineLength, HookCapacity FROM CurrentEquipment WHERE Id = 1");
-        if (!equipment.executeStep()) {
-            why << "no equipment row; ";
-        } else {
-            progress.lineLength = static_cast<float>(equipment.getColumn(2).getDouble());
-            progress.hookCapacity = equipment.getColumn(3).getInt();
-            // Each purchase selects what it bought, and the script buys in the rows' order.
-            if (equipment.getColumn(0).getInt() != progress.hooksOwned) why << "selected hook is not the last bought; ";
-            if (equipment.getColumn(1).getInt() != progress.shipsOwned) why << "selected boat is not the last bought; ";
-        }
-        const auto spent = ActionScript::Spent(progress, hooks, ships);
-        if (!spent) why << "equipment off the upgrade steps; ";
-        audit.spent = spent.value_or(0);
-        const double money = db.execAndGet("SELECT UserMoney FROM Statistics WHERE Id = 1").getDouble();
-        const double expected = static_cast<double>(audit.dives * diveValue - audit.spent);
-        if (money != expected)
-            why << "money " << money << " but " << audit.dives << " dives less " << audit.spent << " spent make "
-                << expected << "; ";
-        audit.why = why.str();
-        audit.consistent = audit.why.empty();
-    } catch (const std::exception& e) {
-        audit.why = std::string("unreadable: ") + e.what();
-    }
-    return audit;
-}
-
-// ---- one run of the driver ------------------------------------------------------------------
-
-class DriverRun {
-public:
-    DriverRun(const std::string& driver, const std::string& folder, const std::string& actions) {
-        int out[2];
-        // Close-on-exec, so the drivers that other threads start hold no copy of this pipe.
-        if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_adddup2(&files, out[1], STDOUT_FILENO);
-        std::vector<std::string> env = {"FISHING_DATA_DIR=" + folder};
-        for (char** e = environ; *e; ++e)
-            if (std::string(*e).rfind("FISHING_DATA_DIR=", 0) != 0) env.emplace_back(*e);
-        std::vector<char*> envp;
-        for (auto& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        std::string program = driver, count = actions;
-        char* argv[] = {program.data(), count.data(), nullptr};
-        const int failed = posix_spawn(&pid_, driver.c_str(), &files, nullptr, argv, envp.data());
-        posix_spawn_file_actions_destroy(&files);
-        close(out[1]);
-        fd_ = out[0];
-        if (failed != 0) {
-            close(fd_);
-            throw std::runtime_error("cannot start " + driver);
-        }
-    }
-    ~DriverRun() {
-        if (pid_ > 0) Kill();
-        close(fd_);
-    }
-
-    // The next whole line, or nothing once the driver has closed its output or stays silent.
-    std::optional<std::string> NextLine() {
-        const auto deadline = Clock::now() + kLineTimeout;
-        while (true) {
-            if (auto at = buffer_.find('\n'); at != std::string::npos) {
-                std::string line = buffer_.substr(0, at);
-                buffer_.erase(0, at + 1);
-                return line;
-            }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            if (left <= 0) return std::nullopt;
-            pollfd p{fd_, POLLIN, 0};
-            if (poll(&p, 1, static_cast<int>(left)) <= 0) continue;
-            char chunk[512];
-            const ssize_t n = read(fd_, chunk, sizeof chunk);
-            if (n <= 0) return std::nullopt;
-            buffer_.append(chunk, static_cast<std::size_t>(n));
-        }
-    }
-    void Kill() {
-        kill(pid_, SIGKILL);
-        Wait();
-    }
-    // The exit status, -1 for a signal.
-    int Wait() {
-        int status = 0;
-        while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-        }
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int fd_ = -1;
-    std::string buffer_;
-};
-
-// ---- the trials -----------------------------------------------------------------------------
-
-struct Figures {
-    std::mutex lock;
-    int kills = 0;
-    int between = 0;
-    int broken = 0;         // not intact, or the start-up check set the file aside
-    int failedRuns = 0;     // a run on a killed save that did not start or carry on
-    int regressions = 0;    // progress lost between two kills of one save
-    std::map<std::string, int> during;  // action in progress at the kill
-    std::vector<std::string> notes;
-
-    void Note(const std::string& note) {
-        if (notes.size() < 12) notes.push_back(note);
-    }
-};
-
+// One chain of kills at a time on a save of its own: start the driver, kill it, audit the save.
 class Worker {
 public:
+    // What all workers found, added up under the lock.
+    struct Figures {
+        std::mutex lock;
+        int kills = 0;
+        int between = 0;
+        int broken = 0;                     // not intact, or the start-up check set the file aside
+        int failedRuns = 0;                 // a run on a killed save that did not start or carry on
+        int regressions = 0;                // progress lost between two kills of one save
+        std::map<std::string, int> during;  // action in progress at the kill
+        std::vector<std::string> notes;
+
+        void Note(const std::string& note) {
+            if (notes.size() < 12) notes.push_back(note);
+        }
+    };
+
     Worker(std::string driver, fs::path root, int index, unsigned seed, std::atomic<int>& killsLeft, Figures& figures)
         : driver_(std::move(driver)), root_(std::move(root)), index_(index), random_(seed), killsLeft_(killsLeft),
           figures_(figures) {}
@@ -258,7 +71,7 @@ private:
         if (!folder_.empty()) FinishSave();
         folder_ = root_ / ("save-" + std::to_string(index_) + "-" + std::to_string(saves_++));
         fs::create_directories(folder_);
-        last_ = Audit{};
+        last_ = SaveAudit{};
         last_.intact = last_.consistent = true;
     }
 
@@ -296,7 +109,7 @@ private:
     }
 
     void Record(bool startedAndCarriedOn, const std::string& lastLine) {
-        const Audit audit = AuditSave(File());
+        const SaveAudit audit = SaveAudit::Of(File());
         const bool setAside = fs::exists(File() + ".broken");
         std::lock_guard<std::mutex> guard(figures_.lock);
         ++figures_.kills;
@@ -328,7 +141,7 @@ private:
         while (auto line = run.NextLine())
             if (line->rfind("done ", 0) == 0) ++done;
         const int status = run.Wait();
-        const Audit audit = AuditSave(File());
+        const SaveAudit audit = SaveAudit::Of(File());
         std::lock_guard<std::mutex> guard(figures_.lock);
         if (status != 0 || done != 3 || !audit.consistent || fs::exists(File() + ".broken")) {
             ++figures_.failedRuns;
@@ -345,7 +158,7 @@ private:
     Figures& figures_;
     fs::path folder_;
     int saves_ = 0;
-    Audit last_;
+    SaveAudit last_;
     Clock::duration span_ = std::chrono::milliseconds(5);
 };
 }  // namespace
@@ -364,11 +177,12 @@ int main(int argc, char** argv) {
     if (!mkdtemp(pattern)) return 2;
     const fs::path root = pattern;
 
-    Figures figures;
+    Worker::Figures figures;
     std::atomic<int> killsLeft{kills};
     std::vector<std::thread> threads;
     for (int i = 0; i < jobs; ++i)
-        threads.emplace_back([&, i] { Worker(driver, root, i, seed + static_cast<unsigned>(i), killsLeft, figures).Run(); });
+        threads.emplace_back(
+            [&, i] { Worker(driver, root, i, seed + static_cast<unsigned>(i), killsLeft, figures).Run(); });
     for (auto& t : threads) t.join();
     std::error_code ignored;
     fs::remove_all(root, ignored);

@@ -9,9 +9,9 @@
 // The kill trials' script, shared by the driver that plays it and the check that audits a save
 // against it. Each dive catches the same treasures and one creature; the shop buys the next
 // line step, capacity step, hook and boat in turn, each once the money pays for it, and hooks
-// and boats in the order of their rows. So every committed state of a save is fixed by its progress: with k dives, each of the
-// four catches was counted k times, and the money is k times a dive's value less all that the
-// progress cost.
+// and boats in the order of their rows. So every committed state of a save is fixed by its
+// progress: with k dives, each of the four catches was counted k times, and the money is k
+// times a dive's value less all that the progress cost.
 class ActionScript {
 public:
     static constexpr const char* kFish = "AngelFishName";
@@ -50,9 +50,10 @@ public:
         return lineLength == 0.0f ? 500 : static_cast<int>(-lineLength * multiplier);
     }
     static int CapacityCost(int capacity) {
-        const int multiplier = capacity < 40 ? ShopScene::kHookCapacityFormula : capacity < 80 ? 300
-                               : capacity < 150                                 ? 500
-                                                                                : 1000;
+        const int multiplier = capacity < 40    ? ShopScene::kHookCapacityFormula
+                               : capacity < 80  ? 300
+                               : capacity < 150 ? 500
+                                                : 1000;
         return capacity == 0 ? 200 : static_cast<int>(static_cast<float>(multiplier) * static_cast<float>(capacity));
     }
 
@@ -60,9 +61,9 @@ public:
     static std::optional<Purchase> NextPurchase(const Progress& p, const Prices& hooks, const Prices& ships) {
         const auto next = NextPurchases(p, hooks, ships);
         if (next.empty()) return std::nullopt;
-        const int bought = static_cast<int>((kSeedLineLength - p.lineLength) / static_cast<float>(-ShopScene::kLineStep)) +
-                           (p.hookCapacity - kSeedHookCapacity) / ShopScene::kHookCapacityStep + p.hooksOwned - 1 +
-                           p.shipsOwned - 1;
+        const int bought =
+            static_cast<int>((kSeedLineLength - p.lineLength) / static_cast<float>(-ShopScene::kLineStep)) +
+            (p.hookCapacity - kSeedHookCapacity) / ShopScene::kHookCapacityStep + p.hooksOwned - 1 + p.shipsOwned - 1;
         return next[static_cast<std::size_t>(bought) % next.size()];
     }
 

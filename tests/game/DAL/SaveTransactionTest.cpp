@@ -186,11 +186,11 @@ public:
     // What memory and the screen hold of the progress.
     std::string Memory() const {
         std::ostringstream out;
-        out << "money " << StateNameController::userMoney << " line " << StateNameController::lineLength
-            << " capacity " << StateNameController::hookCapacity << " boat " << StateNameController::boatType
-            << " hook " << StateNameController::hookType << " fifth " << StateNameController::isFifthBoatActive
-            << " pending " << StateNameController::x2ActualUserMoney << " max fish " << CurrentGameState::maxFishCount
-            << " shown " << Label("userMoney") << " success " << Shown("SuccessDonationPanel");
+        out << "money " << StateNameController::userMoney << " line " << StateNameController::lineLength << " capacity "
+            << StateNameController::hookCapacity << " boat " << StateNameController::boatType << " hook "
+            << StateNameController::hookType << " fifth " << StateNameController::isFifthBoatActive << " pending "
+            << StateNameController::x2ActualUserMoney << " max fish " << CurrentGameState::maxFishCount << " shown "
+            << Label("userMoney") << " success " << Shown("SuccessDonationPanel");
         if (shop) out << " shop " << TextOf(shop->moneyText);
         if (TutorialManager* tutorial = TutorialManager::Instance.Get())
             out << " step " << tutorial->CurrentStep << " completed " << tutorial->IsTutorialCompleted;
@@ -317,7 +317,11 @@ const std::vector<ActionCase>& Actions() {
              t.Named("DonationsPanel")->SetActive(true);
          },
          [](ActionTest& t) {
-             t.Named("DonationsPanel")->transform().Find("Panel/donation.small")->gameObject().GetComponent<Button>()
+             t.Named("DonationsPanel")
+                 ->transform()
+                 .Find("Panel/donation.small")
+                 ->gameObject()
+                 .GetComponent<Button>()
                  ->onClick.Invoke();
              t.Step(2);
          },
