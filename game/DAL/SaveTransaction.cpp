@@ -52,6 +52,11 @@ SQLite::Database* SaveTransaction::ConnectionFor(const std::string& path) {
         open_->connection = std::move(connection);
     } else if (open_->path != path) {
         throw std::logic_error("One action cannot save to two files: " + open_->path + " and " + path);
+    } else if (sqlite3_get_autocommit(open_->connection->getHandle())) {
+        // Some errors make SQLite roll back by itself; what followed would commit statement by
+        // statement, so an action that carried on past such an error stops here.
+        open_->doomed = true;
+        throw std::runtime_error("The action's transaction was ended by an earlier error; nothing of it was saved");
     }
     return open_->connection.get();
 }

@@ -129,6 +129,18 @@ TEST_F(SaveTransactionTest, AFailingStatementRollsBackTheEarlierOnesAndTheNextAc
     EXPECT_FLOAT_EQ(MoneyInFile(DatabaseFile()), 7.0f);
 }
 
+TEST_F(SaveTransactionTest, AfterSQLiteEndedTheTransactionByItselfTheActionSavesNothingMore) {
+    {
+        SaveTransaction transaction;
+        AddMoney(5.0f);
+        // As SQLite does on some errors (a full disk, say): the transaction is gone.
+        DatabaseManager::Instance()->ExecuteQuery("ROLLBACK");
+        EXPECT_ANY_THROW(AddMoney(3.0f)) << "it would commit on its own";
+        EXPECT_ANY_THROW(transaction.Commit());
+    }
+    EXPECT_FLOAT_EQ(MoneyInFile(DatabaseFile()), 0.0f);
+}
+
 // ---- the player's actions -----------------------------------------------------------------
 
 class ActionTest;
