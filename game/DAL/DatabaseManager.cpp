@@ -246,5 +246,6 @@ template float DatabaseManager::ExecuteScalarQuery<float>(const std::string&, co
 
 void DatabaseManager::RunReader(const std::string& query, const Parameters& parameters,
                                 const SqlCommand::RowCallback& onRow) {
-    RunStatement(query, [&](SQLite::Database& connection) { SqlCommand(connection, query, parameters).ExecuteReader(onRow); });
+    RunStatement(query,
+                 [&](SQLite::Database& connection) { SqlCommand(connection, query, parameters).ExecuteReader(onRow); });
 }
