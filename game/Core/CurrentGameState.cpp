@@ -4,6 +4,7 @@
 #include "DAL/Repositories/FishRepository.h"
 #include "DAL/Repositories/StatisticsRepository.h"
 #include "DAL/Repositories/TreasureRepository.h"
+#include "DAL/SaveTransaction.h"
 #include "engine/base/Log.h"
 #include "StateNameController.h"
 
@@ -142,9 +143,12 @@ void CurrentGameState::RemoveTrapById(std::int32_t id) {
 void CurrentGameState::EndGame() {
     StateNameController::gameStarted = false;
     float money = GetCoinsAmount();
+    // Counts, flags and money are one save: a kill in between must not pay a catch uncounted.
+    SaveTransaction transaction;
     UpdateFishCount();
     UpdateTreasureCount();
     Repos().statisticsRepository.UpdateUserMoney(money);
+    transaction.Commit();
     StateNameController::userMoney += money;
 }
 

@@ -3,6 +3,7 @@
 #include "DAL/ColumnTextParser.h"
 #include "DAL/Helpers/InitDatabaseComands.h"
 #include "DAL/PersistentDataPath.h"
+#include "DAL/SaveTransaction.h"
 #include "engine/scene/ExceptionBoundary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
@@ -211,18 +212,31 @@ std::string DatabaseManager::FilePathOf(const std::string& connectionString) {
 
 std::string DatabaseManager::FilePath() const { return FilePathOf(dbName_); }
 
+// Inside a player's action the statement joins the action's transaction; otherwise it runs on a
+// connection of its own and commits by itself.
+void DatabaseManager::RunStatement(const std::string& query, const std::function<void(SQLite::Database&)>& run) {
+    const std::string path = FilePath();
+    if (SQLite::Database* shared = SaveTransaction::ConnectionFor(path)) {
+        run(*shared);
+    } else {
+        SQLite::Database connection(path, SQLite::OPEN_READWRITE);
+        run(connection);
+    }
+    if (afterStatementForTests) afterStatementForTests(query);
+}
+
 void DatabaseManager::ExecuteQuery(const std::string& query, const Parameters& parameters) {
-    SQLite::Database connection(FilePath(), SQLite::OPEN_READWRITE);
-    SqlCommand(connection, query, parameters).Execute();
+    RunStatement(query, [&](SQLite::Database& connection) { SqlCommand(connection, query, parameters).Execute(); });
 }
 
 template <typename T>
     requires std::same_as<T, std::int32_t> || std::same_as<T, float>
 T DatabaseManager::ExecuteScalarQuery(const std::string& query, const Parameters& parameters) {
-    SQLite::Database connection(FilePath(), SQLite::OPEN_READWRITE);
     T result{};
-    SqlCommand(connection, query, parameters).ExecuteForFirstRow([&](const SqlRowReader& row) {
-        result = ScalarAs<T>(row);
+    RunStatement(query, [&](SQLite::Database& connection) {
+        SqlCommand(connection, query, parameters).ExecuteForFirstRow([&](const SqlRowReader& row) {
+            result = ScalarAs<T>(row);
+        });
     });
     return result;
 }
@@ -232,6 +246,6 @@ template float DatabaseManager::ExecuteScalarQuery<float>(const std::string&, co
 
 void DatabaseManager::RunReader(const std::string& query, const Parameters& parameters,
                                 const SqlCommand::RowCallback& onRow) {
-    SQLite::Database connection(FilePath(), SQLite::OPEN_READWRITE);
-    SqlCommand(connection, query, parameters).ExecuteReader(onRow);
+    RunStatement(query,
+                 [&](SQLite::Database& connection) { SqlCommand(connection, query, parameters).ExecuteReader(onRow); });
 }

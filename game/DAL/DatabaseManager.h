@@ -14,7 +14,8 @@
 #include <vector>
 
 // Owns the game's database file: builds its connection string, checks (and if need be rebuilds)
-// the file once per run, and runs every statement of the game on a connection of its own.
+// the file once per run, and runs every statement of the game on a connection of its own (or,
+// inside a player's action, on the action's one: SaveTransaction).
 // One live manager, kept across scene loads; a later copy destroys itself on creation.
 class DatabaseManager : public Behaviour {
 public:
@@ -82,8 +83,12 @@ public:
     // Called after each statement of the rebuild batch, inside its transaction; a test throws
     // from it to make a rebuild fail, or ends the process to stand for a start killed there.
     static inline std::function<void(const std::string& statement)> afterRebuildStatementForTests;
+    // Called after each statement of the query helpers has run (inside the action's transaction
+    // when one is open); a test throws from it to make an action fail between two statements.
+    static inline std::function<void(const std::string& query)> afterStatementForTests;
 
 private:
+    void RunStatement(const std::string& query, const std::function<void(SQLite::Database&)>& run);
     void RunReader(const std::string& query, const Parameters& parameters, const SqlCommand::RowCallback& onRow);
     std::string FilePath() const;
 

@@ -1,5 +1,6 @@
 #include "MonetizationScripts/AdsManager.h"
 
+#include "DAL/SaveTransaction.h"
 #include "GeneralScripts/GameSceneManager.h"
 #include "MenuScripts/MainMenuManager.h"
 #include "StateNameController.h"
@@ -131,9 +132,16 @@ void AdsManager::RewardedVideoOnAdRewardedEvent() {
         return;
     }
     const int whole = static_cast<int>(std::trunc(pending));
+    // The success panel and the money in memory only once the reward is saved.
+    float saved = 0.0f;
+    {
+        SaveTransaction transaction;
+        _statisticsRepository->UpdateUserMoney(static_cast<float>(whole));
+        saved = _statisticsRepository->GetUserMoney();
+        transaction.Commit();
+    }
     ManageGiveMoney(gameOverMoneyMultiplier * whole, false);
-    _statisticsRepository->UpdateUserMoney(static_cast<float>(whole));
-    StateNameController::userMoney = _statisticsRepository->GetUserMoney();
+    StateNameController::userMoney = saved;
     StateNameController::x2ActualUserMoney = 0.0f;
     GameObject* menuPanel = Find("MainMenuPanel");
     GameObject* moneyLabel = Find("userMoney");
@@ -148,8 +156,14 @@ void AdsManager::RewardedVideoOnAdRewardedEvent() {
 
 void AdsManager::ManageGiveMoney(int moneyToGive, bool addMoneyOnDB) {
     if (addMoneyOnDB) {
-        _statisticsRepository->UpdateUserMoney(static_cast<float>(moneyToGive));
-        StateNameController::userMoney = _statisticsRepository->GetUserMoney();
+        float saved = 0.0f;
+        {
+            SaveTransaction transaction;
+            _statisticsRepository->UpdateUserMoney(static_cast<float>(moneyToGive));
+            saved = _statisticsRepository->GetUserMoney();
+            transaction.Commit();
+        }
+        StateNameController::userMoney = saved;
         if (GameObject* label = Find("userMoney"))
             if (auto* text = label->GetComponent<Text>()) text->SetText(MainMenuManager::MoneyText(StateNameController::userMoney));
     } else if (GameObject* thoughts = Find("ThoughtManager")) {

@@ -1,5 +1,6 @@
 #include "MonetizationScripts/DonationsManager.h"
 
+#include "DAL/SaveTransaction.h"
 #include "StateNameController.h"
 #include "engine/base/Log.h"
 #include "purchasing/ConfigurationBuilder.h"
@@ -66,11 +67,14 @@ PurchaseProcessingResult DonationsManager::ProcessPurchase(const Product& produc
 void DonationsManager::OnPurchaseFailed(const Product&, PurchaseFailureReason) { onPurchaseFailed(); }
 
 void DonationsManager::onPurchaseCompleted(int moneyToGift) {
+    // Saved first: a failed save must neither show the gift nor spend it from memory.
+    SaveTransaction transaction;
+    _statisticsRepository->UpdateUserMoney(static_cast<float>(moneyToGift));
+    transaction.Commit();
     if (donationsPanel) donationsPanel->SetActive(false);
     if (specialPanel) specialPanel->SetActive(true);
     if (moneyText) moneyText->SetText("+ " + std::to_string(moneyToGift) + "$");
     StateNameController::userMoney += static_cast<float>(moneyToGift);
-    _statisticsRepository->UpdateUserMoney(static_cast<float>(moneyToGift));
 }
 
 void DonationsManager::onPurchaseFailed() {

@@ -20,11 +20,13 @@ protected:
         RemoveDatabaseFiles();
         DatabaseManager::ResetStaticStateForTests();
         DatabaseManager::afterRebuildStatementForTests = nullptr;
+        DatabaseManager::afterStatementForTests = nullptr;
         EngineFixture::SetUp();
     }
     void TearDown() override {
         EngineFixture::TearDown();
         DatabaseManager::afterRebuildStatementForTests = nullptr;
+        DatabaseManager::afterStatementForTests = nullptr;
         DatabaseManager::ResetStaticStateForTests();
         TestDataFolder::Use();
     }

@@ -2,6 +2,7 @@
 
 #include "Core/CurrentGameState.h"
 #include "DAL/DatabaseManager.h"
+#include "DAL/SaveTransaction.h"
 #include "MenuScripts/MainMenuManager.h"
 #include "StateNameController.h"
 #include "Utilities/KeptInstance.h"
@@ -47,12 +48,15 @@ void TutorialManager::AdvanceTutorial() {
 }
 
 void TutorialManager::SkipTutorial() {
-    CurrentStep = 7;
-    IsTutorialCompleted = true;
+    SaveTransaction transaction;
     statisticsRepo->SetDefaultStatistics();
     currentEquipmentRepo->SetDefaultCurrentEquipment();
     statisticsRepo->UpdateCurrentTutorialStep(7);
     statisticsRepo->SetTutorialCompleted();
+    transaction.Commit();
+    // Memory follows the save only once it holds the skip.
+    CurrentStep = 7;
+    IsTutorialCompleted = true;
     StateNameController::userMoney = 0.0f;
     CurrentGameState::maxFishCount = 1;
     // The rest of the equipment in memory is read again too, so the shop never works from the old.

@@ -2,6 +2,7 @@
 
 #include "DAL/Models/HookInfo.h"
 #include "DAL/Models/ShipInfo.h"
+#include "DAL/SaveTransaction.h"
 #include "MenuScripts/MainMenuManager.h"
 #include "StateNameController.h"
 #include "Utilities/SpriteMethods.h"
@@ -115,10 +116,13 @@ bool ShopManager::userHaveMoney(int price) const {
     return StateNameController::userMoney >= static_cast<float>(price);
 }
 
-void ShopManager::subtractUserMoney(int money) {
+void ShopManager::payAndSave(int money, const std::function<void()>& saveBought) {
+    SaveTransaction transaction;
+    _statisticsRepository->UpdateUserMoney(-static_cast<float>(money));
+    saveBought();
+    transaction.Commit();
     StateNameController::userMoney -= static_cast<float>(money);
     if (moneyText) moneyText->SetText(MoneyText(StateNameController::userMoney));
-    _statisticsRepository->UpdateUserMoney(-static_cast<float>(money));
 }
 
 void ShopManager::showNoMoneyPopUp() {
@@ -128,9 +132,8 @@ void ShopManager::showNoMoneyPopUp() {
 void ShopManager::buyLineLength(int lineBought) {
     const float next = StateNameController::lineLength + static_cast<float>(lineBought);
     if (userHaveMoney(lineLengthMoneyCost) && maxLineLength >= -next) {
-        subtractUserMoney(lineLengthMoneyCost);
+        payAndSave(lineLengthMoneyCost, [&] { _currentEquipmentRepository->UpdateLineLength(next); });
         StateNameController::lineLength = next;
-        _currentEquipmentRepository->UpdateLineLength(next);
         updateLineButton();
     } else if (maxLineLength < -next) {
         Log::Info("Se pasa del limite");
@@ -142,9 +145,8 @@ void ShopManager::buyLineLength(int lineBought) {
 void ShopManager::buyHookCapacity(int hookCapacityBought) {
     const int next = StateNameController::hookCapacity + hookCapacityBought;
     if (userHaveMoney(hookCapacityMoneyCost) && next <= maxhookCapacity) {
-        subtractUserMoney(hookCapacityMoneyCost);
+        payAndSave(hookCapacityMoneyCost, [&] { _currentEquipmentRepository->UpdateHookCapacity(next); });
         StateNameController::hookCapacity = next;
-        _currentEquipmentRepository->UpdateHookCapacity(next);
         updateHookCapacityButton();
     } else if (maxhookCapacity < next) {
         Log::Info("Se pasa del limite");
@@ -220,11 +222,12 @@ void ShopManager::buyShip(GameObject* shipObject) {
         showNoMoneyPopUp();
         return;
     }
-    subtractUserMoney(price);
+    payAndSave(price, [&] {
+        _shipRepository->BuyShip(id);
+        _currentEquipmentRepository->UpdateShipSelected(id);
+    });
     StateNameController::boatType = id;
     if (id == 5) StateNameController::isFifthBoatActive = true;
-    _shipRepository->BuyShip(id);
-    _currentEquipmentRepository->UpdateShipSelected(id);
     info->SetIsBought(true);
     updateHookAndShipButton(button, "ship");
     if (Transform* key = shipObject->transform().Find("Image"))
@@ -249,10 +252,11 @@ void ShopManager::buyHook(GameObject* hookObject) {
         showNoMoneyPopUp();
         return;
     }
-    subtractUserMoney(price);
+    payAndSave(price, [&] {
+        _hookRepository->BuyHook(id);
+        _currentEquipmentRepository->UpdateHookSelected(id);
+    });
     StateNameController::hookType = id;
-    _hookRepository->BuyHook(id);
-    _currentEquipmentRepository->UpdateHookSelected(id);
     info->SetIsBought(true);
     updateHookAndShipButton(button, "hook");
 }

@@ -11,12 +11,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <functional>
 #include <string>
 
 // The shop panel: sells boats and hooks (bought once, then selectable) and two upgrades bought
 // step by step, a longer line and a larger hook capacity, whose price grows with the current
 // value. It works on the global values the main menu loaded, and every purchase is stored in
-// them and in the save at once.
+// the save as one transaction, then in them.
 class ShopManager : public Behaviour {
 public:
     // Scene settings.
@@ -62,8 +63,9 @@ public:
     void buyHook(GameObject* hookObject);
 
     bool userHaveMoney(int price) const;
-    // Memory first, then the save.
-    void subtractUserMoney(int money);
+    // The payment, then what it buys, saved as one transaction; only then are the money in
+    // memory and on screen lowered.
+    void payAndSave(int money, const std::function<void()>& saveBought);
     void showNoMoneyPopUp();
     void updateLineButton();
     void updateHookCapacityButton();
