@@ -12,6 +12,10 @@
 #include "engine/physics/RigidBody.h"
 
 #include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -65,4 +69,36 @@ void BM_PhysicsStep(benchmark::State& state) {
 
 BENCHMARK(BM_PhysicsStep)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+namespace {
+// Prints as usual and keeps each count's time per step, so the growth can be said at the end.
+class GrowthReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                stepSeconds[run.run_name.args] = run.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> stepSeconds;
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    GrowthReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    // t(n) ~ n^k: k is the slope of log t over log n, fitted through every count (1 is linear,
+    // 2 quadratic); a fit through all four says more than any two under a noisy load.
+    double sx = 0, sy = 0, sxx = 0, sxy = 0, points = 0;
+    for (const auto& [count, seconds] : reporter.stepSeconds) {
+        if (seconds <= 0) continue;
+        const double x = std::log(std::stod(count)), y = std::log(seconds);
+        sx += x, sy += y, sxx += x * x, sxy += x * y, points += 1;
+    }
+    if (points >= 2 && points * sxx - sx * sx > 0)
+        std::printf("growth exponent over %.0f counts of objects: %.2f\n", points,
+                    (points * sxy - sx * sy) / (points * sxx - sx * sx));
+    return 0;
+}
