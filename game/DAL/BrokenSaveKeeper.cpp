@@ -65,8 +65,7 @@ std::string BrokenSaveKeeper::KeepAside(const std::string& path) {
             // new, empty file is made, so it is not worth failing the start for.
             try {
                 MoveIfFree(path + kJournal, kept + kJournal);
-            } catch (const fs::filesystem_error&) {
-            }
+            } catch (const fs::filesystem_error&) {}
         }
         return kept;
     }

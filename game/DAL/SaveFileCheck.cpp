@@ -41,8 +41,9 @@ std::vector<std::string> SaveFileCheck::MissingTables(SQLite::Database& connecti
 void SaveFileCheck::ProveWritable(SQLite::Database& connection) {
     connection.exec("BEGIN IMMEDIATE;");
     try {
-        // A change to the first page opens the journal beside the file.
-        connection.exec("CREATE TABLE WriteProbe (Id INTEGER);");
+        // Rewriting the probed row opens the journal beside the file, whatever else the file holds.
+        connection.exec("UPDATE Statistics SET IsSoundEffectsMuted = IsSoundEffectsMuted "
+                        "WHERE Id = (SELECT MAX(Id) FROM Statistics);");
     } catch (...) {
         // Some failures (a full disk, a lost lock) end the transaction by themselves.
         if (!sqlite3_get_autocommit(connection.getHandle())) connection.exec("ROLLBACK;");

@@ -46,12 +46,13 @@ protected:
 
     // Bounded by timeout(1) unless the caller stops the game itself; then the shell execs the
     // game, so the process id it was given is the game's.
-    std::string GameCommand(const std::string& environment, const std::string& args, bool stoppedByCaller = false) const {
+    std::string GameCommand(const std::string& environment, const std::string& args,
+                            bool stoppedByCaller = false) const {
         const std::string build = std::filesystem::path(FISHING_TEST_RESOURCES).parent_path().string();
         return "cd '" + data.path().string() + "' && " + (stoppedByCaller ? "exec " : "") +
                "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR"
-               " ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy FISHING_DATA_DIR='" + data.path().string() +
-               "' FISHING_RESOURCES='" + FISHING_TEST_RESOURCES + "' " + environment +
+               " ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy FISHING_DATA_DIR='" +
+               data.path().string() + "' FISHING_RESOURCES='" + FISHING_TEST_RESOURCES + "' " + environment +
                (stoppedByCaller ? std::string(" ") : " timeout -k 10 180 ") + "'" + build + "/fishing' " + args;
     }
 

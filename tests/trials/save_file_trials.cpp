@@ -59,9 +59,10 @@ std::string SelfPath() { return fs::read_symlink("/proc/self/exe").string(); }
 std::unique_ptr<ChildProcess> StartGame(const fs::path& folder, const std::string& logName, int frames = 3) {
     return std::make_unique<ChildProcess>(
         std::vector<std::string>{kBuild + "/fishing", "--frames", std::to_string(frames)},
-        std::vector<std::string>{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "FISHING_DATA_DIR=" + folder.string(),
-                                 "FISHING_RESOURCES=" + kBuild + "/Resources"},
-        std::vector<std::string>{"DISPLAY", "WAYLAND_DISPLAY"}, (folder.parent_path() / (folder.filename().string() + "-" + logName + ".log")).string());
+        std::vector<std::string>{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                 "FISHING_DATA_DIR=" + folder.string(), "FISHING_RESOURCES=" + kBuild + "/Resources"},
+        std::vector<std::string>{"DISPLAY", "WAYLAND_DISPLAY"},
+        (folder.parent_path() / (folder.filename().string() + "-" + logName + ".log")).string());
 }
 
 // Runs the game to its end; the exit code, and its output in *output.
@@ -113,7 +114,8 @@ bool ProbesPass(const fs::path& path) {
         SQLite::Statement table(db, "SELECT name FROM sqlite_master WHERE type='table' AND name='Statistics';");
         if (!table.executeStep() || table.getColumn(0).getString() != "Statistics") return false;
         if (db.execAndGet("SELECT COUNT(*) FROM Statistics;").getInt() <= 0) return false;
-        SQLite::Statement value(db, "SELECT IsSoundEffectsMuted\nFROM Statistics\nWHERE Id = (SELECT MAX(Id) FROM Statistics);");
+        SQLite::Statement value(
+            db, "SELECT IsSoundEffectsMuted\nFROM Statistics\nWHERE Id = (SELECT MAX(Id) FROM Statistics);");
         return value.executeStep() && !value.getColumn(0).isNull();
     } catch (const std::exception&) {
         return false;
@@ -154,8 +156,7 @@ int HoldLock(const std::string& path) {
     db.exec("BEGIN EXCLUSIVE");
     std::cout << "locked" << std::endl;
     std::string ignored;
-    while (std::getline(std::cin, ignored)) {
-    }
+    while (std::getline(std::cin, ignored)) {}
     db.exec("ROLLBACK");
     return 0;
 }
@@ -216,7 +217,8 @@ struct KillFigures {
 
 enum class Anchor { Spawn, FileAppears };
 
-void KillTrial(const fs::path& folder, Anchor anchor, microseconds delay, const std::string& seedDump, KillFigures& figures) {
+void KillTrial(const fs::path& folder, Anchor anchor, microseconds delay, const std::string& seedDump,
+               KillFigures& figures) {
     fs::create_directories(folder);
     const std::string label = folder.filename().string();
     {
@@ -224,12 +226,10 @@ void KillTrial(const fs::path& folder, Anchor anchor, microseconds delay, const 
         const auto begin = Clock::now();
         if (anchor == Anchor::FileAppears) {
             std::error_code error;
-            while (!game->Ended() && !fs::exists(folder / kDb, error) && Clock::now() - begin < kRunLimit) {
-            }
+            while (!game->Ended() && !fs::exists(folder / kDb, error) && Clock::now() - begin < kRunLimit) {}
         }
         const auto at = Clock::now() + delay;
-        while (Clock::now() < at && !game->Ended()) {
-        }
+        while (Clock::now() < at && !game->Ended()) {}
         if (game->Ended()) ++figures.endedBeforeKill;
         game->Kill();
         ++figures.tried;
@@ -288,9 +288,9 @@ void KillTrial(const fs::path& folder, Anchor anchor, microseconds delay, const 
 // ---- broken, odd and held files ---------------------------------------------------------------
 
 enum class Ends {
-    KeptAndRebuilt,  // moved aside byte for byte under a new name, the seed in its place
-    EmptyRemoved,    // nothing worth keeping: removed, the seed in its place
-    Unchanged,       // the player's progress, as SQLite reads it
+    KeptAndRebuilt,      // moved aside byte for byte under a new name, the seed in its place
+    EmptyRemoved,        // nothing worth keeping: removed, the seed in its place
+    Unchanged,           // the player's progress, as SQLite reads it
     InUseThenUnchanged,  // refused while another process holds it, then played on
 };
 
@@ -339,7 +339,9 @@ std::vector<BadFile> BadFiles(const SeedFiles& files) {
          Ends::KeptAndRebuilt},
         {"empty", [](const fs::path& folder) { WriteBytes(folder / kDb, ""); }, Ends::EmptyRemoved},
         {"a foreign database",
-         [](const fs::path& folder) { Sql(folder / kDb, "CREATE TABLE Notes (Id INTEGER, Text TEXT); INSERT INTO Notes VALUES (1, 'mine');"); },
+         [](const fs::path& folder) {
+             Sql(folder / kDb, "CREATE TABLE Notes (Id INTEGER, Text TEXT); INSERT INTO Notes VALUES (1, 'mine');");
+         },
          Ends::KeptAndRebuilt},
         {"Statistics empty",
          [=](const fs::path& folder) {
@@ -348,7 +350,10 @@ std::vector<BadFile> BadFiles(const SeedFiles& files) {
          },
          Ends::KeptAndRebuilt},
         {"Statistics without IsSoundEffectsMuted",
-         [](const fs::path& folder) { Sql(folder / kDb, "CREATE TABLE Statistics (Id INTEGER, UserMoney FLOAT); INSERT INTO Statistics VALUES (1, 5);"); },
+         [](const fs::path& folder) {
+             Sql(folder / kDb,
+                 "CREATE TABLE Statistics (Id INTEGER, UserMoney FLOAT); INSERT INTO Statistics VALUES (1, 5);");
+         },
          Ends::KeptAndRebuilt},
         {"a NULL in the probed value",
          [=](const fs::path& folder) {
@@ -385,8 +390,8 @@ std::vector<BadFile> BadFiles(const SeedFiles& files) {
              Sql(folder / kDb, "DROP TABLE Ships");
          },
          Ends::KeptAndRebuilt},
-        {"a directory at the file's path", [](const fs::path& folder) { fs::create_directories(folder / kDb / "inside"); },
-         Ends::KeptAndRebuilt},
+        {"a directory at the file's path",
+         [](const fs::path& folder) { fs::create_directories(folder / kDb / "inside"); }, Ends::KeptAndRebuilt},
         {"a directory at the kept name",
          [=](const fs::path& folder) {
              WriteBytes(folder / kDb, "not a database, and the first kept name is taken");
@@ -413,7 +418,9 @@ std::vector<BadFile> BadFiles(const SeedFiles& files) {
         {"text in a number column",
          [=](const fs::path& folder) {
              progress(folder);
-             Sql(folder / kDb, "UPDATE Statistics SET UserMoney = 'a lot', TotalFish = 'many'; UPDATE Fish SET Price = 'cheap' WHERE Id = 1;");
+             Sql(folder / kDb,
+                 "UPDATE Statistics SET UserMoney = 'a lot', TotalFish = 'many'; UPDATE Fish SET Price = 'cheap' WHERE "
+                 "Id = 1;");
          },
          Ends::Unchanged},
     };
@@ -448,8 +455,10 @@ bool RunBadFile(const BadFile& bad, const fs::path& folder, const SeedFiles& fil
         }
         std::string output;
         const int code = RunGame(folder, "while-locked", &output);
-        if (code == 0 || code == ChildProcess::kTimedOut) Fail(label + ": the game played on a held file (" + std::to_string(code) + ")");
-        if (output.find("in use by another program") == std::string::npos) Fail(label + ": the game did not say the save is in use\n" + output);
+        if (code == 0 || code == ChildProcess::kTimedOut)
+            Fail(label + ": the game played on a held file (" + std::to_string(code) + ")");
+        if (output.find("in use by another program") == std::string::npos)
+            Fail(label + ": the game did not say the save is in use\n" + output);
         if (SaveEntries(folder) != before) Fail(label + ": the held file or its neighbours changed");
         holder.CloseInput();
         if (holder.Wait(kRunLimit) != 0) Fail(label + ": the lock holder failed");
@@ -462,7 +471,8 @@ bool RunBadFile(const BadFile& bad, const fs::path& folder, const SeedFiles& fil
     if (!fs::is_regular_file(fs::symlink_status(file))) {
         Fail(label + ": no save file after the start");
     } else {
-        if (const std::string integrity = IntegrityOf(file); integrity != "ok") Fail(label + ": integrity_check says " + integrity);
+        if (const std::string integrity = IntegrityOf(file); integrity != "ok")
+            Fail(label + ": integrity_check says " + integrity);
         if (!ProbesPass(file)) Fail(label + ": the file fails the probes");
     }
 
@@ -480,7 +490,8 @@ bool RunBadFile(const BadFile& bad, const fs::path& folder, const SeedFiles& fil
             if (newKept.size() != 1) {
                 Fail(label + ": " + std::to_string(newKept.size()) + " new kept files instead of one\n" + output);
             } else if (after.at(newKept[0]) != before.at(kDb)) {
-                Fail(label + ": " + newKept[0] + " is not the old file byte for byte: " + Text(after.at(newKept[0]).bytes));
+                Fail(label + ": " + newKept[0] +
+                     " is not the old file byte for byte: " + Text(after.at(newKept[0]).bytes));
             }
             if (fs::exists(file) && Dump(file) != files.seedDump) Fail(label + ": the rebuilt file is not the seed");
             break;
@@ -491,7 +502,8 @@ bool RunBadFile(const BadFile& bad, const fs::path& folder, const SeedFiles& fil
         case Ends::Unchanged:
         case Ends::InUseThenUnchanged:
             if (!newKept.empty()) Fail(label + ": the player's file was moved aside to " + newKept[0] + "\n" + output);
-            if (fs::exists(file) && Dump(file) != expectedDump) Fail(label + ": the player's progress changed\n" + output);
+            if (fs::exists(file) && Dump(file) != expectedDump)
+                Fail(label + ": the player's progress changed\n" + output);
             break;
     }
     std::lock_guard<std::mutex> lock(failuresMutex);
@@ -538,10 +550,12 @@ int main(int argc, char** argv) {
     files.seedDump = Dump(files.seed);
     files.progress = root / "progress.db";
     fs::copy_file(files.seed, files.progress);
-    Sql(files.progress, "UPDATE Statistics SET UserMoney = 4321, TotalFish = 7, IsMusicMuted = 1; UPDATE Fish SET WasCaught = 1, FishCount = 3 WHERE Id <= 5;");
+    Sql(files.progress,
+        "UPDATE Statistics SET UserMoney = 4321, TotalFish = 7, IsMusicMuted = 1; UPDATE Fish SET WasCaught = 1, "
+        "FishCount = 3 WHERE Id <= 5;");
     const microseconds rebuild = std::max(timing.rebuild, microseconds(500));
-    std::cout << "first start: " << timing.start.count() / 1000 << " ms, file made after " << timing.created.count() / 1000
-              << " ms, rebuild " << timing.rebuild.count() << " us\n";
+    std::cout << "first start: " << timing.start.count() / 1000 << " ms, file made after "
+              << timing.created.count() / 1000 << " ms, rebuild " << timing.rebuild.count() << " us\n";
 
     std::vector<std::function<void()>> tasks;
     const std::vector<BadFile> badFiles = BadFiles(files);
@@ -565,7 +579,8 @@ int main(int argc, char** argv) {
 
     if (figures.insideRebuild < kKills / 10)
         Fail("only " + std::to_string(figures.insideRebuild.load()) + " kills landed inside the rebuild");
-    std::cout << "kills tried: " << figures.tried << " (game ended before its kill: " << figures.endedBeforeKill << ")\n"
+    std::cout << "kills tried: " << figures.tried << " (game ended before its kill: " << figures.endedBeforeKill
+              << ")\n"
               << "  no file yet: " << figures.noFile << ", inside the rebuild: " << figures.insideRebuild
               << ", seed state: " << figures.seedState << "\n"
               << "  files found between states: " << figures.between << "\n"

@@ -142,7 +142,8 @@ TEST_F(DatabaseStartupCheckTest, EachKindOfFileTakesItsPathWithItsExactLines) {
         {"statistics without the probed column",
          [](const std::string& path) { RunSql(path, "CREATE TABLE Statistics (Id INTEGER); INSERT INTO Statistics VALUES (1);"); },
          [] {
-             return std::vector<Entry>{FailedToOpen("no such column: IsSoundEffectsMuted"), kCorrupted, KeptAs(BrokenFile())};
+             return std::vector<Entry>{FailedToOpen("no such column: IsSoundEffectsMuted"), kCorrupted,
+                                       KeptAs(BrokenFile())};
          },
          true},
         {"NULL in the last row only",
@@ -175,9 +176,14 @@ TEST_F(DatabaseStartupCheckTest, EachKindOfFileTakesItsPathWithItsExactLines) {
              Seeded(path);
              RunSql(path, "DROP TABLE Hooks; DROP TABLE CurrentEquipment;");
          },
-         [] { return std::vector<Entry>{LacksTables("Hooks, CurrentEquipment"), kCorrupted, KeptAs(BrokenFile())}; }, true},
+         [] {
+             return std::vector<Entry>{LacksTables("Hooks, CurrentEquipment"), kCorrupted, KeptAs(BrokenFile())};
+         },
+         true},
         {"a directory at the file's path", [](const std::string& path) { fs::create_directory(path); },
-         [] { return std::vector<Entry>{FailedToOpen("unable to open database file"), kCorrupted, KeptAs(BrokenFile())}; },
+         [] {
+             return std::vector<Entry>{FailedToOpen("unable to open database file"), kCorrupted, KeptAs(BrokenFile())};
+         },
          true},
         {"a dangling link, as if no file",
          [](const std::string& path) { fs::create_symlink(TestDataFolder::Path() + "/gone/dorv-fishing.db", path); },
@@ -355,7 +361,8 @@ TEST_F(DatabaseStartupCheckTest, AKeptFileIsNeverOverwrittenAndTheNextFreeNameIs
 
         CheckOnFirstFrame();
 
-        EXPECT_EQ(log.Entries(), (std::vector<Entry>{FailedToOpen("file is not a database"), kCorrupted, KeptAs(c.keptAs)}));
+        EXPECT_EQ(log.Entries(),
+                  (std::vector<Entry>{FailedToOpen("file is not a database"), kCorrupted, KeptAs(c.keptAs)}));
         EXPECT_EQ(ReadBytes(c.keptAs), original);
         // The journal goes with its file.
         EXPECT_TRUE(fs::exists(c.keptAs + "-journal"));
@@ -495,7 +502,8 @@ TEST_F(DatabaseStartupCheckTest, ASaveThatCannotBeMadeStopsTheStartNamingTheFold
             DatabaseManager::CreateAndCheckAtStartup();
             ADD_FAILURE() << "the start went on";
         } catch (const SaveProblem& problem) {
-            EXPECT_NE(std::string(problem.what()).find("cannot be made or written"), std::string::npos) << problem.what();
+            EXPECT_NE(std::string(problem.what()).find("cannot be made or written"), std::string::npos)
+                << problem.what();
         }
         EXPECT_FALSE(DatabaseManager::IsInitialized());
         std::error_code ignored;
