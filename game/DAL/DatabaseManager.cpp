@@ -155,8 +155,8 @@ void DatabaseManager::RunStartupCheck() {
             movedAside = true;
             InitializeDatabase(dbName_);
         } else {
-            SQLite::Database connection(path, SQLite::OPEN_READWRITE, busyTimeoutMs);
             try {
+                SQLite::Database connection(path, SQLite::OPEN_READWRITE, busyTimeoutMs);
                 SaveFileCheck::ProveWritable(connection);
             } catch (const std::exception& e) {
                 if (SaveFileCheck::IsBusy(e)) throw SaveProblem::InUse(Folder());

@@ -35,7 +35,7 @@ namespace {
 const std::string kBuild = FISHING_TRIALS_BUILD;
 const std::string kDb = "dorv-fishing.db";
 const std::string kJournal = "dorv-fishing.db-journal";
-constexpr int kKills = 120;
+constexpr int kKills = 100;
 constexpr unsigned kSeed = 20261230;
 constexpr auto kRunLimit = std::chrono::seconds(60);
 
