@@ -2,6 +2,8 @@
 #include "engine/audio/AudioDevice.h"
 #include "CommandLine.h"
 #include "DAL/DatabaseManager.h"
+#include "DAL/PersistentDataPath.h"
+#include "DAL/SaveFolderLock.h"
 #include "DisplayCheck.h"
 #include "engine/base/Environment.h"
 #include "engine/base/Log.h"
@@ -15,6 +17,7 @@
 #include <SDL.h>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace {
@@ -55,9 +58,19 @@ int main(int argc, char** argv) {
         }
         GameSystems::Install(app);
         SceneRegistry::RegisterAll();
-        // The main menu and the hook controller read the database on their first frame without
-        // waiting, and first frames run in no fixed order: the check must be over before the scene.
-        DatabaseManager::CreateAndCheckAtStartup();
+        // Held for the whole run: a second copy on the same save would overwrite this one's progress.
+        std::optional<SaveFolderLock> saveLock;
+        try {
+            saveLock.emplace(PersistentDataPath::Folder());
+            // The main menu and the hook controller read the database on their first frame without
+            // waiting, and first frames run in no fixed order: the check must be over before the scene.
+            DatabaseManager::CreateAndCheckAtStartup();
+        } catch (const std::exception& e) {
+            // Never play on without saving: say why, on screen too, and stop.
+            Log::Error(e.what());
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, config.title.c_str(), e.what(), app.Window());
+            return 1;
+        }
         Scenes::LoadNow(SceneRegistry::kMainScene);
         app.Run(options.frames);
         if (!options.screenshot.empty() && !Screenshot::Save(options.screenshot)) return 1;

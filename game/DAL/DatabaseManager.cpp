@@ -1,9 +1,13 @@
 #include "DAL/DatabaseManager.h"
 
+#include "DAL/BrokenSaveKeeper.h"
 #include "DAL/ColumnTextParser.h"
 #include "DAL/Helpers/InitDatabaseComands.h"
 #include "DAL/PersistentDataPath.h"
+#include "DAL/SaveFileCheck.h"
+#include "DAL/SaveProblem.h"
 #include "DAL/SaveTransaction.h"
+#include "engine/base/Environment.h"
 #include "engine/scene/ExceptionBoundary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
@@ -68,13 +72,8 @@ void RemoveWithJournal(const std::string& path) {
     fs::remove(path + "-journal");
 }
 
-// Kept for recovery by hand instead of deleted; an older copy is replaced.
-void MoveAside(const std::string& path) {
-    const std::string broken = path + ".broken";
-    fs::remove(broken + "-journal");
-    fs::rename(path, broken);
-    if (fs::exists(path + "-journal")) fs::rename(path + "-journal", broken + "-journal");
-}
+// Anything at the path, a dangling symbolic link included.
+bool Occupied(const std::string& path) { return fs::exists(fs::symlink_status(path)); }
 }  // namespace
 
 // ---- the one manager --------------------------------------------------------------------------
@@ -95,10 +94,24 @@ std::shared_ptr<DatabaseManager> DatabaseManager::Instance() {
 
 std::shared_ptr<DatabaseManager> DatabaseManager::CreateAndCheckAtStartup() {
     // Without a save folder there is no game to start: fail here, loudly, not later per query.
-    PersistentDataPath::Folder();
+    std::string folder;
+    try {
+        folder = PersistentDataPath::Folder();
+    } catch (const std::exception& e) {
+        throw SaveProblem::Unusable(Environment::Get(PersistentDataPath::kOverrideVariable).value_or("the save folder"),
+                                    e.what());
+    }
     auto manager = Instance();
-    if (!_isInitialized && !manager->checkRan_)
-        ExceptionBoundary::Run(manager.get(), "Start", [&] { manager->RunStartupCheck(); });
+    if (!_isInitialized && !manager->checkRan_) {
+        try {
+            manager->RunStartupCheck();
+        } catch (const SaveProblem&) {
+            throw;
+        } catch (const std::exception& e) {
+            // Both rebuilds failed: playing on would lose every step of progress.
+            throw SaveProblem::Unusable(folder, e.what());
+        }
+    }
     return manager;
 }
 
@@ -133,22 +146,36 @@ void DatabaseManager::RunStartupCheck() {
     bool foundFile = false;
     bool movedAside = false;
     try {
+        // A dangling symbolic link is no file: the rebuild goes through it, or replaces it below.
         foundFile = fs::exists(path);
         if (!foundFile) {
             Log::Info("Database file does not exist. Initializing...");
             InitializeDatabase(dbName_);
         } else if (!IsDatabaseInitialized()) {
             Log::Info("Database file is corrupted or not initialized. Deleting and re-initializing...");
-            MoveAside(path);
+            KeepAside(path);
             movedAside = true;
             InitializeDatabase(dbName_);
+        } else {
+            try {
+                SQLite::Database connection(path, SQLite::OPEN_READWRITE, busyTimeoutMs);
+                SaveFileCheck::ProveWritable(connection);
+            } catch (const std::exception& e) {
+                if (SaveFileCheck::IsBusy(e)) throw SaveProblem::InUse(Folder());
+                // The file is sound, so it is not moved aside: the folder or the file refuses writes.
+                throw SaveProblem::Unusable(Folder(), e.what());
+            }
         }
+    } catch (const SaveProblem&) {
+        throw;
     } catch (const std::exception& e) {
+        // Another program's lock says nothing about the file: it is left as it is.
+        if (SaveFileCheck::IsBusy(e)) throw SaveProblem::InUse(Folder());
         Log::Error(std::string("An error occurred during database check: ") + e.what());
         Log::Warning("Attempting to re-initialize the database by deleting the existing file.");
-        if (fs::exists(path)) {
+        if (Occupied(path)) {
             // The player's own file is kept aside; what a failed rebuild left is only removed.
-            if (foundFile && !movedAside) MoveAside(path);
+            if (foundFile && !movedAside) KeepAside(path);
             else RemoveWithJournal(path);
         }
         InitializeDatabase(dbName_);
@@ -156,10 +183,16 @@ void DatabaseManager::RunStartupCheck() {
     _isInitialized = true;
 }
 
+void DatabaseManager::KeepAside(const std::string& path) const {
+    const std::string kept = BrokenSaveKeeper::KeepAside(path);
+    if (kept.empty()) Log::Info("The database file was empty (a start cut short) and was removed.");
+    else Log::Warning("The old database file was kept as " + kept);
+}
+
 bool DatabaseManager::IsDatabaseInitialized() {
     const std::string path = FilePath();
     try {
-        SQLite::Database connection(path, SQLite::OPEN_READWRITE);
+        SQLite::Database connection(path, SQLite::OPEN_READWRITE, busyTimeoutMs);
         {
             SQLite::Statement probe(connection, kProbeTable);
             if (!probe.executeStep() || probe.getColumn(0).getString() != "Statistics") return false;
@@ -177,15 +210,27 @@ bool DatabaseManager::IsDatabaseInitialized() {
             Log::Warning("Query for user money returned null or empty result. Re-initializing database.");
             return false;
         }
+        // Damage outside the probed row, which the probes never read.
+        if (const std::string problem = SaveFileCheck::IntegrityProblem(connection); !problem.empty()) {
+            Log::Warning("Database file failed its integrity check: " + problem + ". Re-initializing...");
+            return false;
+        }
+        if (const auto missing = SaveFileCheck::MissingTables(connection); !missing.empty()) {
+            std::string names;
+            for (const std::string& table : missing) names += (names.empty() ? "" : ", ") + table;
+            Log::Warning("Database file lacks the table(s) " + names + ". Re-initializing...");
+            return false;
+        }
         return true;
     } catch (const std::exception& e) {
+        if (SaveFileCheck::IsBusy(e)) throw SaveProblem::InUse(Folder());
         Log::Warning(std::string("Failed to open or query database: ") + e.what());
         return false;
     }
 }
 
 void DatabaseManager::InitializeDatabase(const std::string& dbName) {
-    SQLite::Database connection(FilePathOf(dbName), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    SQLite::Database connection(FilePathOf(dbName), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
     // One transaction for the whole batch: a start killed part-way would otherwise leave a file
     // whose Statistics row passes the check while other tables are still empty, for good.
     SQLite::Transaction transaction(connection);
@@ -212,14 +257,16 @@ std::string DatabaseManager::FilePathOf(const std::string& connectionString) {
 
 std::string DatabaseManager::FilePath() const { return FilePathOf(dbName_); }
 
+std::string DatabaseManager::Folder() const { return fs::path(FilePath()).parent_path().string(); }
+
 // Inside a player's action the statement joins the action's transaction; otherwise it runs on a
 // connection of its own and commits by itself.
 void DatabaseManager::RunStatement(const std::string& query, const std::function<void(SQLite::Database&)>& run) {
     const std::string path = FilePath();
-    if (SQLite::Database* shared = SaveTransaction::ConnectionFor(path)) {
+    if (SQLite::Database* shared = SaveTransaction::ConnectionFor(path, busyTimeoutMs)) {
         run(*shared);
     } else {
-        SQLite::Database connection(path, SQLite::OPEN_READWRITE);
+        SQLite::Database connection(path, SQLite::OPEN_READWRITE, busyTimeoutMs);
         run(connection);
     }
     if (afterStatementForTests) afterStatementForTests(query);

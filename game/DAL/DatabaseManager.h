@@ -24,8 +24,11 @@ public:
     static constexpr const char* kConnectionPrefix = "URI=file:";
     static constexpr const char* kFileName = "/dorv-fishing.db";
     static constexpr const char* kObjectName = "DatabaseManager";
-    // Where a file that failed the check is kept, for recovery by hand.
+    // Where the first file that failed the check is kept, for recovery by hand; later ones are
+    // numbered (BrokenSaveKeeper).
     static constexpr const char* kBrokenFileName = "/dorv-fishing.db.broken";
+    // How long every connection waits for another program's lock on the file before giving up.
+    static constexpr int kBusyTimeoutMs = 3000;
 
     // The live manager; creates its scene object when none exists. Never empty.
     // Repositories keep the shared pointer, so the manager stays usable by them even after its
@@ -38,19 +41,22 @@ public:
     // at once, before any scene component's first frame. The main menu and the hook controller
     // read the database on their first frame without waiting for the ready flag, so the check
     // must be over by then, and the engine fixes no order among first frames.
-    // Throws when the save folder cannot be had; a failure of the check itself is logged like
-    // any first-frame error and leaves the ready flag down.
+    // Throws SaveProblem (a std::runtime_error) when the save folder cannot be had, when the file
+    // is held by another program, or when the check could neither keep nor rebuild the file: the
+    // game must not play on without saving.
     static std::shared_ptr<DatabaseManager> CreateAndCheckAtStartup();
 
     void OnCreate() override;
     void Start() override;
 
     // The start-up check: creates, keeps, or moves aside and rebuilds the file, then raises the
-    // ready flag. Start runs it once per manager unless the flag is already up.
+    // ready flag. Start runs it once per manager unless the flag is already up. A file held by
+    // another program is left untouched: SaveProblem, with the flag down.
     void RunStartupCheck();
     // Opens a connection with the given connection string and runs the whole rebuild batch on it.
     void InitializeDatabase(const std::string& dbName);
-    // The three probes on the existing file; logs why it fails.
+    // The three probes on the existing file, then its integrity and its seed tables; logs why it
+    // fails. Throws SaveProblem when the file stays locked by another program.
     bool IsDatabaseInitialized();
 
     // A statement (or several) without result rows.
@@ -86,11 +92,16 @@ public:
     // Called after each statement of the query helpers has run (inside the action's transaction
     // when one is open); a test throws from it to make an action fail between two statements.
     static inline std::function<void(const std::string& query)> afterStatementForTests;
+    // Tests that hold a lock on the file set it small, so nothing waits on the clock.
+    static inline int busyTimeoutMs = kBusyTimeoutMs;
 
 private:
     void RunStatement(const std::string& query, const std::function<void(SQLite::Database&)>& run);
     void RunReader(const std::string& query, const Parameters& parameters, const SqlCommand::RowCallback& onRow);
     std::string FilePath() const;
+    std::string Folder() const;
+    // Moves a file that failed the check aside (or drops an empty leftover) and logs where it went.
+    void KeepAside(const std::string& path) const;
 
     static inline Ref<DatabaseManager> _instance;
     static inline bool _isInitialized = false;

@@ -43,10 +43,10 @@ void SaveTransaction::Commit() {
     open_ = nullptr;
 }
 
-SQLite::Database* SaveTransaction::ConnectionFor(const std::string& path) {
+SQLite::Database* SaveTransaction::ConnectionFor(const std::string& path, int busyTimeoutMs) {
     if (!open_) return nullptr;
     if (!open_->connection) {
-        auto connection = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE);
+        auto connection = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE, busyTimeoutMs);
         connection->exec("BEGIN IMMEDIATE");
         open_->path = path;
         open_->connection = std::move(connection);

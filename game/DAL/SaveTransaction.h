@@ -27,7 +27,7 @@ public:
     // For the query helpers: the connection the open transaction holds on that file, opened
     // (with BEGIN IMMEDIATE) on first use; null when no scope is alive. A scope spans one file:
     // a statement on another file while it is alive is an error.
-    static SQLite::Database* ConnectionFor(const std::string& path);
+    static SQLite::Database* ConnectionFor(const std::string& path, int busyTimeoutMs);
     static bool IsActive() { return open_ != nullptr; }
 
 private:

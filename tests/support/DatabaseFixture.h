@@ -46,8 +46,10 @@ protected:
     }
 
 private:
+    // The file, its journal and every kept copy, whatever a test left at those names.
     static void RemoveDatabaseFiles() {
-        for (const char* suffix : {"", "-journal", ".broken", ".broken-journal"})
-            std::filesystem::remove(DatabaseFile() + suffix);
+        for (const auto& entry : std::filesystem::directory_iterator(TestDataFolder::Path()))
+            if (entry.path().filename().string().rfind("dorv-fishing.db", 0) == 0)
+                std::filesystem::remove_all(entry.path());
     }
 };

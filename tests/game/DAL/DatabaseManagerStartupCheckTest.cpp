@@ -1,17 +1,22 @@
 #include "DAL/DatabaseManager.h"
 #include "DAL/Helpers/InitDatabaseComands.h"
+#include "DAL/SaveProblem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "support/DatabaseFixture.h"
 #include "support/LogEntryPrinting.h"
+#include "support/TestDataFolder.h"
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 
@@ -26,7 +31,15 @@ const Entry kCorrupted{Level::Info, "Database file is corrupted or not initializ
 const Entry kEmpty{Level::Warning, "Statistics table exists, but is empty. Database will be re-initialized."};
 const Entry kNullValue{Level::Warning, "Query for user money returned null or empty result. Re-initializing database."};
 const Entry kRetry{Level::Warning, "Attempting to re-initialize the database by deleting the existing file."};
+const Entry kEmptyRemoved{Level::Info, "The database file was empty (a start cut short) and was removed."};
 Entry FailedToOpen(const std::string& message) { return {Level::Warning, "Failed to open or query database: " + message}; }
+Entry KeptAs(const std::string& path) { return {Level::Warning, "The old database file was kept as " + path}; }
+Entry FailedIntegrity(const std::string& problem) {
+    return {Level::Warning, "Database file failed its integrity check: " + problem + ". Re-initializing..."};
+}
+Entry LacksTables(const std::string& names) {
+    return {Level::Warning, "Database file lacks the table(s) " + names + ". Re-initializing..."};
+}
 Entry CheckError(const std::string& message) { return {Level::Error, "An error occurred during database check: " + message}; }
 
 void RunSql(const std::string& path, const std::string& sql) {
@@ -46,6 +59,25 @@ std::string RandomBytes() {
 int Count(const std::string& path, const std::string& table) {
     SQLite::Database db(path, SQLite::OPEN_READONLY);
     return db.execAndGet("SELECT COUNT(*) FROM " + table).getInt();
+}
+
+// The first line of PRAGMA quick_check, read without changing the file.
+std::string QuickCheckOf(const std::string& path) {
+    SQLite::Database db(path, SQLite::OPEN_READONLY);
+    return db.execAndGet("PRAGMA quick_check").getString();
+}
+
+void ZeroRootPageOf(const std::string& path, const std::string& table) {
+    std::int64_t page = 0, pageSize = 0;
+    {
+        SQLite::Database db(path, SQLite::OPEN_READONLY);
+        page = db.execAndGet("SELECT rootpage FROM sqlite_master WHERE name = '" + table + "'").getInt64();
+        pageSize = db.execAndGet("PRAGMA page_size").getInt64();
+    }
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp((page - 1) * pageSize);
+    const std::string zeros(static_cast<std::size_t>(pageSize), '\0');
+    file.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
 }
 
 int TableCount(const std::string& path) {
@@ -92,30 +124,34 @@ TEST_F(DatabaseStartupCheckTest, EachKindOfFileTakesItsPathWithItsExactLines) {
          },
          [] { return std::vector<Entry>{}; }, false},
         {"empty file", [](const std::string& path) { WriteBytes(path, ""); },
-         [] { return std::vector<Entry>{kCorrupted}; }, true},
+         [] { return std::vector<Entry>{kCorrupted, kEmptyRemoved}; }, true},
         {"foreign database", [](const std::string& path) { RunSql(path, "CREATE TABLE Notes (Id INTEGER, Text TEXT)"); },
-         [] { return std::vector<Entry>{kCorrupted}; }, true},
+         [] { return std::vector<Entry>{kCorrupted, KeptAs(BrokenFile())}; }, true},
         {"table named in other letter case",
          [](const std::string& path) {
              RunSql(path, "CREATE TABLE statistics (Id INTEGER, IsSoundEffectsMuted BOOLEAN);"
                           "INSERT INTO statistics VALUES (1, 0);");
          },
-         [] { return std::vector<Entry>{kCorrupted}; }, true},
+         [] { return std::vector<Entry>{kCorrupted, KeptAs(BrokenFile())}; }, true},
         {"statistics without rows",
          [](const std::string& path) {
              Seeded(path);
              RunSql(path, "DELETE FROM Statistics");
          },
-         [] { return std::vector<Entry>{kEmpty, kCorrupted}; }, true},
+         [] { return std::vector<Entry>{kEmpty, kCorrupted, KeptAs(BrokenFile())}; }, true},
         {"statistics without the probed column",
          [](const std::string& path) { RunSql(path, "CREATE TABLE Statistics (Id INTEGER); INSERT INTO Statistics VALUES (1);"); },
-         [] { return std::vector<Entry>{FailedToOpen("no such column: IsSoundEffectsMuted"), kCorrupted}; }, true},
+         [] {
+             return std::vector<Entry>{FailedToOpen("no such column: IsSoundEffectsMuted"), kCorrupted,
+                                       KeptAs(BrokenFile())};
+         },
+         true},
         {"NULL in the last row only",
          [](const std::string& path) {
              Seeded(path);
              RunSql(path, "INSERT INTO Statistics (Id, IsSoundEffectsMuted) VALUES (2, NULL)");
          },
-         [] { return std::vector<Entry>{kNullValue, kCorrupted}; }, true},
+         [] { return std::vector<Entry>{kNullValue, kCorrupted, KeptAs(BrokenFile())}; }, true},
         {"0 in the last row after a NULL",
          [](const std::string& path) {
              Seeded(path);
@@ -124,7 +160,38 @@ TEST_F(DatabaseStartupCheckTest, EachKindOfFileTakesItsPathWithItsExactLines) {
          },
          [] { return std::vector<Entry>{}; }, false},
         {"random bytes", [](const std::string& path) { WriteBytes(path, RandomBytes()); },
-         [] { return std::vector<Entry>{FailedToOpen("file is not a database"), kCorrupted}; }, true},
+         [] { return std::vector<Entry>{FailedToOpen("file is not a database"), kCorrupted, KeptAs(BrokenFile())}; },
+         true},
+        {"a zeroed page of a table the probes never read",
+         [](const std::string& path) {
+             Seeded(path);
+             ZeroRootPageOf(path, "Treasure");
+         },
+         [] {
+             return std::vector<Entry>{FailedIntegrity(QuickCheckOf(DatabaseFile())), kCorrupted, KeptAs(BrokenFile())};
+         },
+         true},
+        {"a dropped seed table",
+         [](const std::string& path) {
+             Seeded(path);
+             RunSql(path, "DROP TABLE Hooks; DROP TABLE CurrentEquipment;");
+         },
+         [] {
+             return std::vector<Entry>{LacksTables("Hooks, CurrentEquipment"), kCorrupted, KeptAs(BrokenFile())};
+         },
+         true},
+        {"a directory at the file's path", [](const std::string& path) { fs::create_directory(path); },
+         [] {
+             return std::vector<Entry>{FailedToOpen("unable to open database file"), kCorrupted, KeptAs(BrokenFile())};
+         },
+         true},
+        {"a dangling link, as if no file",
+         [](const std::string& path) { fs::create_symlink(TestDataFolder::Path() + "/gone/dorv-fishing.db", path); },
+         [] {
+             return std::vector<Entry>{kMissing, CheckError("unable to open database file"),
+                                       kRetry};
+         },
+         true},
     };
 
     for (const Scenario& scenario : scenarios) {
@@ -133,17 +200,20 @@ TEST_F(DatabaseStartupCheckTest, EachKindOfFileTakesItsPathWithItsExactLines) {
         SetUp();
         scenario.prepare(DatabaseFile());
         const bool hadFile = fs::exists(DatabaseFile());
-        const std::string before = ReadBytes(DatabaseFile());
+        const bool isFolder = fs::is_directory(DatabaseFile());
+        const std::string before = isFolder ? "" : ReadBytes(DatabaseFile());
+        const std::vector<Entry> expected = scenario.expected();
 
         CheckOnFirstFrame();
 
-        EXPECT_EQ(log.Entries(), scenario.expected());
+        EXPECT_EQ(log.Entries(), expected);
         EXPECT_TRUE(DatabaseManager::IsInitialized());
         if (scenario.rebuilt) {
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(DatabaseFile())));
             EXPECT_TRUE(HoldsSeed(DatabaseFile()));
-            // A file that failed is kept aside as it was, not deleted.
-            EXPECT_EQ(fs::exists(BrokenFile()), hadFile);
-            if (hadFile) {
+            // A file that failed is kept aside as it was, not deleted; an empty one holds nothing to keep.
+            EXPECT_EQ(fs::exists(BrokenFile()), hadFile && (isFolder || !before.empty()));
+            if (hadFile && !isFolder && !before.empty()) {
                 EXPECT_EQ(ReadBytes(BrokenFile()), before);
             }
         } else {
@@ -181,7 +251,7 @@ TEST_F(DatabaseStartupCheckTest, AFailedRebuildOfABrokenFileStillKeepsThePlayers
     };
     CheckOnFirstFrame();
     EXPECT_EQ(log.Entries(), (std::vector<Entry>{FailedToOpen("file is not a database"), kCorrupted,
-                                                 CheckError("disk full"), kRetry}));
+                                                 KeptAs(BrokenFile()), CheckError("disk full"), kRetry}));
     EXPECT_TRUE(HoldsSeed(DatabaseFile()));
     // What the failed rebuild left was removed; the player's file is the one kept.
     EXPECT_EQ(ReadBytes(BrokenFile()), original);
@@ -244,20 +314,200 @@ TEST_F(DatabaseStartupCheckTest, AStartKilledInsideTheRebuildIsRebuiltOnTheNextS
 
     log.Clear();
     Frames(1);
-    EXPECT_EQ(log.Entries(), (std::vector<Entry>{kCorrupted}));
+    // Rolled back, the file is empty again: nothing worth keeping.
+    EXPECT_EQ(log.Entries(), (std::vector<Entry>{kCorrupted, kEmptyRemoved}));
     EXPECT_TRUE(HoldsSeed(DatabaseFile()));
     EXPECT_FALSE(fs::exists(DatabaseFile() + "-journal"));
+    EXPECT_FALSE(fs::exists(BrokenFile()));
 }
 
 // ---- a broken file is kept aside --------------------------------------------------------------
 
-TEST_F(DatabaseStartupCheckTest, TheNewestBrokenFileReplacesAnOlderOneWithoutItsStaleJournal) {
-    WriteBytes(BrokenFile(), "an older broken file");
-    WriteBytes(BrokenFile() + "-journal", "its journal");
-    const std::string original = RandomBytes();
-    WriteBytes(DatabaseFile(), original);
-    CheckOnFirstFrame();
-    EXPECT_EQ(ReadBytes(BrokenFile()), original);
-    EXPECT_FALSE(fs::exists(BrokenFile() + "-journal"));
-    EXPECT_TRUE(HoldsSeed(DatabaseFile()));
+TEST_F(DatabaseStartupCheckTest, AKeptFileIsNeverOverwrittenAndTheNextFreeNameIsTaken) {
+    struct Case {
+        const char* name;
+        // What is at the kept names already; the check must leave it all as it was.
+        std::function<void()> occupy;
+        std::string keptAs;
+    };
+    const std::string second = BrokenFile() + ".2", third = BrokenFile() + ".3";
+    const std::vector<Case> cases = {
+        {"an older kept file with its journal",
+         [] {
+             WriteBytes(BrokenFile(), "an older broken file");
+             WriteBytes(BrokenFile() + "-journal", "its journal");
+         },
+         second},
+        {"a directory at the first name", [] { fs::create_directory(BrokenFile()); }, second},
+        {"a lone journal at the first name", [] { WriteBytes(BrokenFile() + "-journal", "stale"); }, second},
+        {"the first name taken, a dangling link at the second",
+         [&] {
+             WriteBytes(BrokenFile(), "first");
+             fs::create_symlink(TestDataFolder::Path() + "/nowhere", second);
+         },
+         third},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        c.occupy();
+        std::vector<std::pair<std::string, std::string>> before;
+        for (const auto& entry : fs::directory_iterator(TestDataFolder::Path()))
+            if (entry.is_regular_file()) before.emplace_back(entry.path().string(), ReadBytes(entry.path().string()));
+        const std::string original = RandomBytes();
+        WriteBytes(DatabaseFile(), original);
+        WriteBytes(DatabaseFile() + "-journal", "");
+
+        CheckOnFirstFrame();
+
+        EXPECT_EQ(log.Entries(),
+                  (std::vector<Entry>{FailedToOpen("file is not a database"), kCorrupted, KeptAs(c.keptAs)}));
+        EXPECT_EQ(ReadBytes(c.keptAs), original);
+        // The journal goes with its file.
+        EXPECT_TRUE(fs::exists(c.keptAs + "-journal"));
+        for (const auto& [path, bytes] : before) EXPECT_EQ(ReadBytes(path), bytes) << path;
+        EXPECT_TRUE(HoldsSeed(DatabaseFile()));
+        EXPECT_TRUE(DatabaseManager::IsInitialized());
+    }
+}
+
+TEST_F(DatabaseStartupCheckTest, EachFailedStartKeepsItsOwnFile) {
+    for (int start = 1; start <= 3; ++start) {
+        WriteBytes(DatabaseFile(), "broken " + std::to_string(start));
+        // A start of its own: a fresh manager and the flag down.
+        Destroy(DatabaseManager::CreateAndCheckAtStartup()->gameObject());
+        Frames(1);
+        DatabaseManager::ResetStaticStateForTests();
+    }
+    EXPECT_EQ(ReadBytes(BrokenFile()), "broken 1");
+    EXPECT_EQ(ReadBytes(BrokenFile() + ".2"), "broken 2");
+    EXPECT_EQ(ReadBytes(BrokenFile() + ".3"), "broken 3");
+}
+
+// ---- a file held by another program is not broken ---------------------------------------------
+
+class LockedFileTest : public DatabaseStartupCheckTest {
+protected:
+    void SetUp() override {
+        DatabaseStartupCheckTest::SetUp();
+        DatabaseManager::busyTimeoutMs = 1;
+    }
+    void TearDown() override {
+        DatabaseManager::busyTimeoutMs = DatabaseManager::kBusyTimeoutMs;
+        DatabaseStartupCheckTest::TearDown();
+    }
+};
+
+TEST_F(LockedFileTest, ALockedFileIsLeftUntouchedAndTheStartSaysItIsInUse) {
+    struct Case {
+        const char* name;
+        const char* lock;
+    };
+    // An exclusive lock keeps even the probes out; a writer's reserved lock lets them read.
+    for (const Case& c : {Case{"exclusive lock", "BEGIN EXCLUSIVE"},
+                          Case{"reserved lock", "BEGIN IMMEDIATE; UPDATE Statistics SET UserMoney = 9"}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Seeded(DatabaseFile());
+        RunSql(DatabaseFile(), "UPDATE Statistics SET UserMoney = 77");
+        const std::string before = ReadBytes(DatabaseFile());
+        {
+            SQLite::Database other(DatabaseFile(), SQLite::OPEN_READWRITE);
+            other.exec(c.lock);
+            try {
+                DatabaseManager::CreateAndCheckAtStartup();
+                ADD_FAILURE() << "the start went on";
+            } catch (const SaveProblem& problem) {
+                EXPECT_NE(std::string(problem.what()).find("in use by another program"), std::string::npos);
+                EXPECT_NE(std::string(problem.what()).find(TestDataFolder::Path()), std::string::npos);
+            }
+            EXPECT_FALSE(DatabaseManager::IsInitialized());
+            EXPECT_FALSE(log.ContainsFragment(Level::Info, "re-initializing"));
+        }
+        EXPECT_EQ(ReadBytes(DatabaseFile()), before);
+        EXPECT_FALSE(fs::exists(BrokenFile()));
+
+        // Once the other program lets go, the next start keeps the progress.
+        DatabaseManager::ResetStaticStateForTests();
+        DatabaseManager::Instance()->RunStartupCheck();
+        EXPECT_TRUE(DatabaseManager::IsInitialized());
+        EXPECT_EQ(DatabaseManager::Instance()->ExecuteScalarQuery<float>("SELECT UserMoney FROM Statistics"), 77.0f);
+    }
+}
+
+TEST_F(LockedFileTest, TheQueryHelpersWaitForALockOnlyAsLongAsTheTimeout) {
+    auto manager = StartDatabase();
+    SQLite::Database other(DatabaseFile(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN EXCLUSIVE");
+    try {
+        manager->ExecuteQuery("UPDATE Statistics SET UserMoney = 1");
+        ADD_FAILURE() << "wrote through an exclusive lock";
+    } catch (const SQLite::Exception& e) {
+        EXPECT_EQ(e.getErrorCode() & 0xFF, SQLITE_BUSY);
+    }
+    other.exec("ROLLBACK");
+    manager->ExecuteQuery("UPDATE Statistics SET UserMoney = 1");
+    EXPECT_EQ(manager->ExecuteScalarQuery<float>("SELECT UserMoney FROM Statistics"), 1.0f);
+}
+
+// ---- a save that cannot be made is said -------------------------------------------------------
+
+TEST_F(DatabaseStartupCheckTest, ASaveThatCannotBeMadeStopsTheStartNamingTheFolder) {
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        bool needsPermissions;
+    };
+    const std::string blocked = TestDataFolder::Path() + "/blocked";
+    const std::vector<Case> cases = {
+        {"both rebuilds fail",
+         [] {
+             DatabaseManager::afterRebuildStatementForTests = [](const std::string& statement) {
+                 if (IsStatisticsInsert(statement)) throw std::runtime_error("disk full");
+             };
+         },
+         false},
+        {"the save folder lies under a regular file",
+         [&] {
+             WriteBytes(blocked, "x");
+             ::setenv("FISHING_DATA_DIR", (blocked + "/save").c_str(), 1);
+         },
+         false},
+        {"the save folder is not writable",
+         [&] {
+             fs::create_directories(blocked);
+             fs::permissions(blocked, fs::perms::owner_read | fs::perms::owner_exec);
+             ::setenv("FISHING_DATA_DIR", blocked.c_str(), 1);
+         },
+         true},
+        {"a sound file in a folder that refuses writes",
+         [&] {
+             fs::create_directories(blocked);
+             Seeded(blocked + "/dorv-fishing.db");
+             fs::permissions(blocked, fs::perms::owner_read | fs::perms::owner_exec);
+             ::setenv("FISHING_DATA_DIR", blocked.c_str(), 1);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Permissions do not hold back root.
+        if (c.needsPermissions && ::geteuid() == 0) continue;
+        TearDown();
+        SetUp();
+        c.prepare();
+        try {
+            DatabaseManager::CreateAndCheckAtStartup();
+            ADD_FAILURE() << "the start went on";
+        } catch (const SaveProblem& problem) {
+            EXPECT_NE(std::string(problem.what()).find("cannot be made or written"), std::string::npos)
+                << problem.what();
+        }
+        EXPECT_FALSE(DatabaseManager::IsInitialized());
+        std::error_code ignored;
+        fs::permissions(blocked, fs::perms::owner_all, ignored);
+        fs::remove_all(blocked, ignored);
+    }
 }

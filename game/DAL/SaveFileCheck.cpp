@@ -1,0 +1,60 @@
+#include "DAL/SaveFileCheck.h"
+
+#include "DAL/Helpers/InitDatabaseComands.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
+#include <SQLiteCpp/Statement.h>
+#include <regex>
+#include <sqlite3.h>
+
+std::string SaveFileCheck::IntegrityProblem(SQLite::Database& connection) {
+    SQLite::Statement check(connection, "PRAGMA quick_check;");
+    if (!check.executeStep()) return "no result";
+    const std::string first = check.getColumn(0).getString();
+    return first == "ok" ? std::string() : first;
+}
+
+const std::vector<std::string>& SaveFileCheck::SeedTables() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> found;
+        const std::string& batch = Assets::Scripts::DAL::Helpers::InitDatabaseComands::RebuildBatch();
+        const std::regex create(R"(CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?(\w+))", std::regex::icase);
+        for (std::sregex_iterator it(batch.begin(), batch.end(), create), end; it != end; ++it)
+            found.push_back((*it)[1].str());
+        return found;
+    }();
+    return names;
+}
+
+std::vector<std::string> SaveFileCheck::MissingTables(SQLite::Database& connection) {
+    std::vector<std::string> missing;
+    SQLite::Statement lookup(connection, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?;");
+    for (const std::string& table : SeedTables()) {
+        lookup.reset();
+        lookup.bind(1, table);
+        if (!lookup.executeStep()) missing.push_back(table);
+    }
+    return missing;
+}
+
+void SaveFileCheck::ProveWritable(SQLite::Database& connection) {
+    connection.exec("BEGIN IMMEDIATE;");
+    try {
+        // Rewriting the probed row opens the journal beside the file, whatever else the file holds.
+        connection.exec("UPDATE Statistics SET IsSoundEffectsMuted = IsSoundEffectsMuted "
+                        "WHERE Id = (SELECT MAX(Id) FROM Statistics);");
+    } catch (...) {
+        // Some failures (a full disk, a lost lock) end the transaction by themselves.
+        if (!sqlite3_get_autocommit(connection.getHandle())) connection.exec("ROLLBACK;");
+        throw;
+    }
+    connection.exec("ROLLBACK;");
+}
+
+bool SaveFileCheck::IsBusy(const std::exception& error) {
+    const auto* sqlite = dynamic_cast<const SQLite::Exception*>(&error);
+    if (!sqlite) return false;
+    const int code = sqlite->getErrorCode() & 0xFF;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}

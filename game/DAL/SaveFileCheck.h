@@ -1,0 +1,26 @@
+#pragma once
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace SQLite {
+class Database;
+}
+
+// What the start-up check asks of a file beyond its three probes: no damage anywhere in it, every
+// table of the seed schema present, and room to write.
+class SaveFileCheck {
+public:
+    // The first problem "PRAGMA quick_check" reports; empty when it says "ok".
+    static std::string IntegrityProblem(SQLite::Database& connection);
+    // The tables the rebuild batch creates, read from its CREATE TABLE statements, in its order.
+    static const std::vector<std::string>& SeedTables();
+    // The seed tables the file lacks, in the batch's order.
+    static std::vector<std::string> MissingTables(SQLite::Database& connection);
+    // Rewrites the probed Statistics row and rolls it back, so a read-only file or folder (no room
+    // for the journal) shows now rather than at the first save. Throws what SQLite reports;
+    // leaves the file as it was.
+    static void ProveWritable(SQLite::Database& connection);
+    // An error of SQLite that only says another connection holds the file (SQLITE_BUSY, SQLITE_LOCKED).
+    static bool IsBusy(const std::exception& error);
+};
