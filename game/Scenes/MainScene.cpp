@@ -230,11 +230,15 @@ void BuildMenu(World& world) {
     Ref<GameSceneManager> scenesRef(&scenes);
     Ref<GameObject> menuPanel(world.ui.mainMenuPanel);
     Ref<GameObject> resultPanel(world.ui.gameOverPanel);
+    Ref<GameObject> statisticsPanel(world.ui.statisticsPanel);
     world.ui.playButton->onClick.AddListener([menuRef, menuPanel] {
         if (menuRef) menuRef->StartGame(menuPanel.Get());
     });
-    world.ui.playAgainButton->onClick.AddListener([scenesRef, resultPanel] {
-        if (scenesRef) scenesRef->restartGame(resultPanel.Get());
+    // The new dive gets the dive's counters and End dive back, which the result panel hid.
+    world.ui.playAgainButton->onClick.AddListener([scenesRef, resultPanel, statisticsPanel] {
+        if (!scenesRef) return;
+        scenesRef->restartGame(resultPanel.Get());
+        scenesRef->openPanel(statisticsPanel.Get());
     });
     world.ui.menuButton->onClick.AddListener([menuRef, menuPanel] {
         if (menuRef) menuRef->ReturnToMainMenu(menuPanel.Get());

@@ -80,6 +80,7 @@ TEST_F(RoundTest, FromTheMenuThroughTwoDivesAndBackTheMoneyShownIsTheMoneyStored
     Tap("PlayAgainButton");
     EXPECT_TRUE(StateNameController::gameStarted);
     EXPECT_FALSE(ResultShown());
+    EXPECT_NE(Scenes::Find("EndGameButton"), nullptr) << "the new dive can be ended by hand";
     EXPECT_TRUE(CurrentGameState::fishesCaugth.empty()) << "the last catch is gone";
     DiveUntilTheResult();
     ASSERT_TRUE(ResultShown());

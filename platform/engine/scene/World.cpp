@@ -208,11 +208,18 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
+    updating_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{updating_};
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
-        auto c = components_[i];
+        // Destroys wait for the end of the frame, so the component outlives this step without a
+        // count of its own (taking one per component per frame showed in the frame's cost).
+        Component* c = components_[i].get();
         if (!c->started_ || c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
-        ExceptionBoundary::Run(c.get(), "Update", [&] { c->Update(); });
+        ExceptionBoundary::Run(c, "Update", [&] { c->Update(); });
     }
 }
 
@@ -279,6 +286,9 @@ std::string World::ActiveSceneName() const {
 }
 
 void World::LoadNow(int index) {
+    // Updates run on components that only a frame's end may destroy; a scene changed under them
+    // is what RequestLoad (at the end of the frame) is for.
+    if (updating_) throw std::logic_error("A scene cannot be replaced in the middle of the updates");
     auto it = scenes_.find(index);
     if (it == scenes_.end()) {
         Log::Error("Scene " + std::to_string(index) + " is not registered");

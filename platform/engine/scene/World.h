@@ -81,6 +81,7 @@ private:
     std::vector<std::shared_ptr<GameObject>> sceneRoots_;
     std::vector<std::shared_ptr<GameObject>> keptRoots_;
     std::vector<std::shared_ptr<Component>> components_;
+    bool updating_ = false;
     std::vector<std::weak_ptr<Component>> startQueue_;
     std::vector<std::weak_ptr<Component>> pendingCreation_;
     std::vector<std::weak_ptr<GameObject>> destroyObjects_;
