@@ -23,10 +23,13 @@ extern char** environ;
 class GameRun {
 public:
     // Each run is bounded by an alarm that survives exec, so a hung game is SIGALRM, never a wait.
-    static constexpr unsigned kSecondsBound = 60;
+    static constexpr unsigned kSecondsBound = 30;
     // Far above the game's own address space, yet a picture that asks for many gigabytes gets a
     // failed allocation and not the shared machine's memory.
     static constexpr rlim_t kAddressSpaceBound = rlim_t{6} << 30;
+    // A game stuck in a loop that logs can fill the disk within the time bound; past this size
+    // of any file it writes, it gets SIGXFSZ.
+    static constexpr rlim_t kFileSizeBound = rlim_t{64} << 20;
 
     struct Request {
         std::filesystem::path resources;
@@ -40,7 +43,8 @@ public:
         long peakKilobytes = 0;
         std::string log;
 
-        bool TimedOut() const { return signal == SIGALRM; }
+        // Stopped by a bound: did not end in time, or wrote without end.
+        bool TimedOut() const { return signal == SIGALRM || signal == SIGXFSZ; }
         bool Crashed() const { return signal != 0 && !TimedOut(); }
         std::string Describe() const {
             std::ostringstream text;
@@ -130,8 +134,10 @@ private:
         if (out < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(out, STDERR_FILENO) < 0 || chdir(data.c_str()) != 0)
             _exit(127);
         const rlimit space{kAddressSpaceBound, kAddressSpaceBound};
+        const rlimit fileSize{kFileSizeBound, kFileSizeBound};
         const rlimit noCore{0, 0};
         setrlimit(RLIMIT_AS, &space);
+        setrlimit(RLIMIT_FSIZE, &fileSize);
         setrlimit(RLIMIT_CORE, &noCore);
         alarm(kSecondsBound);
         execve(executable.c_str(), const_cast<char**>(argv), envp.data());

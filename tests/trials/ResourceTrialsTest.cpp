@@ -1,7 +1,7 @@
 // The real game started over damaged copies of its resources: each damage must be logged by name
 // and the game must go on and end its run normally, never crash.
 #include "trials/GameRun.h"
-#include "trials/PngHeader.h"
+#include "trials/PngFile.h"
 #include "trials/ResourceCopy.h"
 #include "support/TempFolder.h"
 
@@ -70,7 +70,8 @@ protected:
             SCOPED_TRACE(trials[i].name);
             const GameRun::Outcome& run = outcomes[i];
             EXPECT_FALSE(run.Crashed()) << run.Describe();
-            EXPECT_FALSE(run.TimedOut()) << "the game did not stop by itself in " << GameRun::kSecondsBound << " s\n"
+            EXPECT_FALSE(run.TimedOut()) << "the game did not stop by itself in " << GameRun::kSecondsBound
+                                         << " s, or logged without end\n"
                                          << run.Describe();
             EXPECT_EQ(run.exitCode, 0) << run.Describe();
             EXPECT_NE(run.log.find(trials[i].logged), std::string::npos)
@@ -155,7 +156,15 @@ TEST_F(ResourceTrialsTest, EachDamagedResourceIsLoggedAndTheGameGoesOn) {
 // which the peak memory bound catches. The image must be refused before it is decoded.
 TEST_F(ResourceTrialsTest, AnImageClaimingAHugeSizeIsRefusedWithBoundedMemory) {
     Run({
-        {"image claims 60000x60000", [](auto& r, auto&) { r.Replace(kImage, PngHeader::Claiming(60000, 60000)); }, "Images/UI/Panel"},
-        {"image claims 20000x20000", [](auto& r, auto&) { r.Replace(kImage, PngHeader::Claiming(20000, 20000)); }, "Images/UI/Panel"},
+        {"image claims 60000x60000", [](auto& r, auto&) { r.Replace(kImage, PngFile::Claiming(60000, 60000)); }, "Images/UI/Panel"},
+        {"image claims 20000x20000", [](auto& r, auto&) { r.Replace(kImage, PngFile::Claiming(20000, 20000)); }, "Images/UI/Panel"},
+    });
+}
+
+// Cut inside a text chunk before the pixels: a reader that ignores the end of the file reads the
+// chunk's stale header again and again, each time a checksum warning only, and never returns.
+TEST_F(ResourceTrialsTest, AnImageCutInsideAChunkIsRefusedNotReadForever) {
+    Run({
+        {"image cut inside a text chunk", [](auto& r, auto&) { r.Replace(kImage, PngFile::CutInTextChunk()); }, "Images/UI/Panel"},
     });
 }

@@ -2,9 +2,10 @@
 #include <cstdint>
 #include <string>
 
-// A well-formed PNG whose header claims any size while its data holds a few rows only: what a
-// decoder that trusts the header allocates for it is the header's size, not the file's.
-class PngHeader {
+// PNG files made to order. One well-formed but for its size: its header claims any size while its
+// data holds a few rows only, so a decoder that trusts the header allocates the header's size,
+// not the file's. And one cut short inside a chunk.
+class PngFile {
 public:
     static std::string Claiming(std::uint32_t width, std::uint32_t height) {
         std::string header;
@@ -24,6 +25,17 @@ public:
         Put32(idat, Adler32(rows));
 
         return std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) + Chunk("IDAT", idat) + Chunk("IEND", "");
+    }
+
+    // A small image's signature, header and a text chunk whose last bytes are missing.
+    static std::string CutInTextChunk() {
+        std::string header;
+        Put32(header, 16);
+        Put32(header, 16);
+        header += std::string("\x08\x06\x00\x00\x00", 5);
+        const std::string whole = std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) +
+                                  Chunk("tEXt", std::string("Comment\0hello", 13));
+        return whole.substr(0, whole.size() - 6);
     }
 
 private:
