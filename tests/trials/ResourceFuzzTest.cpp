@@ -14,6 +14,8 @@
 namespace {
 constexpr std::uint32_t kSeed = 20261230;
 constexpr int kRuns = 80;
+// Every file below has been read by then.
+constexpr int kFrames = 20;
 
 // Read by every run of a new player in its first frames (seen with strace -e openat); the fish
 // clips and pictures of the menu's scenery are drawn at random, so they are left out.
@@ -50,7 +52,7 @@ TEST(ResourceFuzzTest, NoDamageToTheFilesReadAtStartCrashesTheGame) {
             damaged += (damaged.empty() ? "" : "; ") + file;
         }
         damages.push_back(damaged + ": " + mutation.done());
-        requests.push_back({copy.root(), folder / "data"});
+        requests.push_back({copy.root(), folder / "data", kFrames});
     }
 
     const std::vector<GameRun::Outcome> outcomes = GameRun::RunAll(requests);
