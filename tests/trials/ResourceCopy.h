@@ -41,6 +41,11 @@ public:
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << bytes;
     }
+    // A folder where the game expects a file.
+    void ReplaceWithFolder(const std::string& relative) const {
+        Remove(relative);
+        std::filesystem::create_directories(root_ / relative / "inside");
+    }
     void Remove(const std::string& relative) const {
         EXPECT_TRUE(std::filesystem::remove(root_ / relative)) << "no resource " << relative;
     }
