@@ -1,7 +1,7 @@
 // A short fuzz of the files the game reads in every menu run: each run damages one or two of them
 // at random (a fixed seed, so every run can be made again) and the game must end normally.
 #include "trials/GameRun.h"
-#include "trials/Mutation.h"
+#include "support/Mutation.h"
 #include "trials/ResourceCopy.h"
 #include "support/TempFolder.h"
 
