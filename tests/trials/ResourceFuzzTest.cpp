@@ -20,20 +20,11 @@ constexpr int kFrames = 20;
 // Read by every run of a new player in its first frames (seen with strace -e openat); the fish
 // clips and pictures of the menu's scenery are drawn at random, so they are left out.
 const std::vector<std::string> kReadAtStart = {
-    "Animations/FirstBoat.json",
-    "Localization/en/UI.json",
-    "Localization/en/Fishes.json",
-    "Localization/en/Shop.json",
-    "Localization/en/Treasures.json",
-    "Images/UI/Panel.png",
-    "Images/UI/ButtonBlue.png",
-    "Images/Scene/Sea.png",
-    "Images/Boats/FirstBoat.png",
-    "Images/Comic/Page1.png",
-    "Fonts/DejaVuSans.ttf",
-    "Audio/Effects/Splash.wav",
-    "Audio/Music/CalmWaters.wav",
-    "Settings/AdsAppKey.txt",
+    "Animations/FirstBoat.json",  "Localization/en/UI.json",        "Localization/en/Fishes.json",
+    "Localization/en/Shop.json",  "Localization/en/Treasures.json", "Images/UI/Panel.png",
+    "Images/UI/ButtonBlue.png",   "Images/Scene/Sea.png",           "Images/Boats/FirstBoat.png",
+    "Images/Comic/Page1.png",     "Fonts/DejaVuSans.ttf",           "Audio/Effects/Splash.wav",
+    "Audio/Music/CalmWaters.wav", "Settings/AdsAppKey.txt",
 };
 }  // namespace
 

@@ -42,7 +42,9 @@ std::string ClipWithManyKeys(int count) {
     for (int i = 0; i < count; ++i) clip += R"({"t": 0.0, "v": [0, 0, 0]},)";
     return clip + R"({"t": 1.0, "v": [0, 0]}]})";
 }
-std::string Nested(int depth) { return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']'); }
+std::string Nested(int depth) {
+    return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']');
+}
 
 struct Trial {
     std::string name;
@@ -94,9 +96,12 @@ TEST_F(ResourceTrialsTest, EachDamagedResourceIsLoggedAndTheGameGoesOn) {
         {"clip empty", [](auto& r, auto&) { r.Replace(kClip, ""); }, "FirstBoat.json is malformed"},
         {"clip missing", [](auto& r, auto&) { r.Remove(kClip); }, "Animation clip not found"},
         {"clip a folder", [](auto& r, auto&) { r.ReplaceWithFolder(kClip); }, "FirstBoat.json"},
-        {"clip wrong top level", [](auto& r, auto&) { r.Replace(kClip, R"(["length", 3])"); }, "FirstBoat.json is malformed"},
+        {"clip wrong top level", [](auto& r, auto&) { r.Replace(kClip, R"(["length", 3])"); },
+         "FirstBoat.json is malformed"},
         {"clip wrong types",
-         [](auto& r, auto&) { r.Replace(kClip, R"({"name": 5, "length": "long", "loop": "yes", "frames": {"t": []}})"); },
+         [](auto& r, auto&) {
+             r.Replace(kClip, R"({"name": 5, "length": "long", "loop": "yes", "frames": {"t": []}})");
+         },
          "FirstBoat.json is malformed"},
         {"clip wrong key types",
          [](auto& r, auto&) { r.Replace(kClip, R"({"length": 1, "frames": [{"t": "soon", "sprite": 3}]})"); },
@@ -104,10 +109,13 @@ TEST_F(ResourceTrialsTest, EachDamagedResourceIsLoggedAndTheGameGoesOn) {
         {"clip numbers out of range",
          [](auto& r, auto&) { r.Replace(kClip, R"({"length": 1e39, "position": [{"t": -1e39, "v": [1e39, 0, 0]}]})"); },
          "FirstBoat.json is malformed"},
-        {"clip huge key count", [](auto& r, auto&) { r.Replace(kClip, ClipWithManyKeys(200000)); }, "FirstBoat.json is malformed"},
+        {"clip huge key count", [](auto& r, auto&) { r.Replace(kClip, ClipWithManyKeys(200000)); },
+         "FirstBoat.json is malformed"},
         {"clip deep nesting", [](auto& r, auto&) { r.Replace(kClip, Nested(100000)); }, "FirstBoat.json is malformed"},
         {"clip sprite outside the folder",
-         [](auto& r, auto&) { r.Replace(kClip, R"({"length": 1, "frames": [{"t": 0, "sprite": "../../../etc/passwd"}]})"); },
+         [](auto& r, auto&) {
+             r.Replace(kClip, R"({"length": 1, "frames": [{"t": 0, "sprite": "../../../etc/passwd"}]})");
+         },
          "../../../etc/passwd"},
         {"every clip empty",
          [](auto& r, auto&) {
@@ -121,12 +129,15 @@ TEST_F(ResourceTrialsTest, EachDamagedResourceIsLoggedAndTheGameGoesOn) {
         {"table empty", [](auto& r, auto&) { r.Replace(kTable, ""); }, "en/UI.json is not valid JSON"},
         {"table missing", [](auto& r, auto&) { r.Remove(kTable); }, "en/UI.json could not be read"},
         {"table a folder", [](auto& r, auto&) { r.ReplaceWithFolder(kTable); }, "en/UI.json"},
-        {"table not an object", [](auto& r, auto&) { r.Replace(kTable, R"(["MenuPlay", "Play"])"); }, "en/UI.json must be a JSON object"},
+        {"table not an object", [](auto& r, auto&) { r.Replace(kTable, R"(["MenuPlay", "Play"])"); },
+         "en/UI.json must be a JSON object"},
         {"table wrong types",
          [](auto& r, auto&) { r.Replace(kTable, R"({"MenuPlay": 5, "MenuShop": ["Shop"], "MenuBook": null})"); },
          "the entry \"MenuPlay\" is not a text"},
-        {"table bad UTF-8", [](auto& r, auto&) { r.Replace(kTable, "{\"MenuPlay\": \"Pl\xff\xfe\"}"); }, "en/UI.json is not valid JSON"},
-        {"table deep nesting", [](auto& r, auto&) { r.Replace(kTable, Nested(100000)); }, "en/UI.json must be a JSON object"},
+        {"table bad UTF-8", [](auto& r, auto&) { r.Replace(kTable, "{\"MenuPlay\": \"Pl\xff\xfe\"}"); },
+         "en/UI.json is not valid JSON"},
+        {"table deep nesting", [](auto& r, auto&) { r.Replace(kTable, Nested(100000)); },
+         "en/UI.json must be a JSON object"},
         // Images.
         {"image truncated", [](auto& r, auto&) { r.Replace(kImage, Half(kImage)); }, "Images/UI/Panel"},
         {"image garbage", [](auto& r, auto&) { r.Replace(kImage, Garbage(4096)); }, "Images/UI/Panel"},
@@ -136,7 +147,8 @@ TEST_F(ResourceTrialsTest, EachDamagedResourceIsLoggedAndTheGameGoesOn) {
         // Fonts, sounds and settings.
         {"font missing", [](auto& r, auto&) { r.Remove(kFont); }, "DejaVuSans.ttf could not be opened"},
         {"font empty", [](auto& r, auto&) { r.Replace(kFont, ""); }, "DejaVuSans.ttf could not be opened"},
-        {"font garbage", [](auto& r, auto&) { r.Replace(kFont, Garbage(65536)); }, "DejaVuSans.ttf could not be opened"},
+        {"font garbage", [](auto& r, auto&) { r.Replace(kFont, Garbage(65536)); },
+         "DejaVuSans.ttf could not be opened"},
         {"font a folder", [](auto& r, auto&) { r.ReplaceWithFolder(kFont); }, "DejaVuSans.ttf could not be opened"},
         {"sound empty", [](auto& r, auto&) { r.Replace(kSound, ""); }, "Splash.wav"},
         {"sound missing", [](auto& r, auto&) { r.Remove(kSound); }, "Audio clip not found"},
@@ -145,7 +157,8 @@ TEST_F(ResourceTrialsTest, EachDamagedResourceIsLoggedAndTheGameGoesOn) {
         {"music empty", [](auto& r, auto&) { r.Replace(kMusic, ""); }, "CalmWaters.wav"},
         {"music truncated", [](auto& r, auto&) { r.Replace(kMusic, Half(kMusic).substr(0, 40)); }, "CalmWaters.wav"},
         {"app key empty", [](auto& r, auto&) { r.Replace(kAppKey, ""); }, "application key is missing or malformed"},
-        {"app key garbage", [](auto& r, auto&) { r.Replace(kAppKey, Garbage(4096)); }, "application key is missing or malformed"},
+        {"app key garbage", [](auto& r, auto&) { r.Replace(kAppKey, Garbage(4096)); },
+         "application key is missing or malformed"},
         {"app key missing", [](auto& r, auto&) { r.Remove(kAppKey); }, "application key is missing or malformed"},
         // The save beside the resources.
         {"save not a database",
@@ -161,8 +174,10 @@ TEST_F(ResourceTrialsTest, EachDamagedResourceIsLoggedAndTheGameGoesOn) {
 // which the peak memory bound catches. The image must be refused before it is decoded.
 TEST_F(ResourceTrialsTest, AnImageClaimingAHugeSizeIsRefusedWithBoundedMemory) {
     Run({
-        {"image claims 60000x60000", [](auto& r, auto&) { r.Replace(kImage, PngFile::Claiming(60000, 60000)); }, "Images/UI/Panel"},
-        {"image claims 20000x20000", [](auto& r, auto&) { r.Replace(kImage, PngFile::Claiming(20000, 20000)); }, "Images/UI/Panel"},
+        {"image claims 60000x60000", [](auto& r, auto&) { r.Replace(kImage, PngFile::Claiming(60000, 60000)); },
+         "Images/UI/Panel"},
+        {"image claims 20000x20000", [](auto& r, auto&) { r.Replace(kImage, PngFile::Claiming(20000, 20000)); },
+         "Images/UI/Panel"},
     });
 }
 
@@ -170,6 +185,7 @@ TEST_F(ResourceTrialsTest, AnImageClaimingAHugeSizeIsRefusedWithBoundedMemory) {
 // chunk's stale header again and again, each time a checksum warning only, and never returns.
 TEST_F(ResourceTrialsTest, AnImageCutInsideAChunkIsRefusedNotReadForever) {
     Run({
-        {"image cut inside a text chunk", [](auto& r, auto&) { r.Replace(kImage, PngFile::CutInTextChunk()); }, "Images/UI/Panel"},
+        {"image cut inside a text chunk", [](auto& r, auto&) { r.Replace(kImage, PngFile::CutInTextChunk()); },
+         "Images/UI/Panel"},
     });
 }

@@ -15,8 +15,8 @@
 TEST(StringTableFuzzTest, DamagedTablesAreReadOrLoggedNeverThrown) {
     constexpr int kMutations = 3000;
     std::vector<std::string> originals;
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(std::filesystem::path(FISHING_TEST_RESOURCES) / "Localization")) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(
+             std::filesystem::path(FISHING_TEST_RESOURCES) / "Localization")) {
         if (!entry.is_regular_file()) continue;
         std::ostringstream bytes;
         bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
@@ -35,8 +35,7 @@ TEST(StringTableFuzzTest, DamagedTablesAreReadOrLoggedNeverThrown) {
         table.Find("MenuPlay");
         const auto errors = log.Texts(LogCapture::Level::Error);
         if (!errors.empty()) ++logged;
-        for (const std::string& error : errors)
-            EXPECT_EQ(error.rfind("String table Fuzz.json", 0), 0u) << error;
+        for (const std::string& error : errors) EXPECT_EQ(error.rfind("String table Fuzz.json", 0), 0u) << error;
     }
     std::printf("string table fuzz: %d damaged tables, %d logged\n", kMutations, logged);
     EXPECT_GT(logged, 0) << "no damage was ever logged: the mutations do not reach the parser";

@@ -16,7 +16,8 @@
 TEST(AnimationClipFuzzTest, DamagedClipsAreReadOrRefusedNeverWorse) {
     constexpr int kMutations = 5000;
     std::vector<std::string> originals;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(FISHING_TEST_RESOURCES) / "Animations")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(FISHING_TEST_RESOURCES) / "Animations")) {
         std::ostringstream bytes;
         bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
         originals.push_back(bytes.str());
