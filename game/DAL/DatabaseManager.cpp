@@ -143,7 +143,8 @@ void DatabaseManager::ResetStaticStateForTests() {
 void DatabaseManager::RunStartupCheck() {
     checkRan_ = true;
     const std::string path = FilePath();
-    bool foundFile = false;
+    // Until the file is known to be absent it is the player's: an error before that keeps it.
+    bool foundFile = true;
     bool movedAside = false;
     try {
         // A dangling symbolic link is no file: the rebuild goes through it, or replaces it below.

@@ -66,6 +66,8 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path) {
     auto header = PngFile::ReadHeader(file, error);
     if (!header) {
         Log::Error("Image " + path + " is not loaded: " + error);
+        // Said once: the same broken file is asked for by every object that shows it.
+        cache.emplace(file, nullptr);
         return nullptr;
     }
     auto sprite = Sprite::FromFile(file, header->width, header->height, Sprite::kDefaultPixelsPerUnit, path);

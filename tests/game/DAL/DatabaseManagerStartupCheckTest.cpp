@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -493,8 +494,11 @@ TEST_F(DatabaseStartupCheckTest, ASaveThatCannotBeMadeStopsTheStartNamingTheFold
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // Permissions do not hold back root.
-        if (c.needsPermissions && ::geteuid() == 0) continue;
+        // Permissions do not hold back root; said, so a green run does not read as tried.
+        if (c.needsPermissions && ::geteuid() == 0) {
+            std::printf("not tried as root: %s\n", c.name);
+            continue;
+        }
         TearDown();
         SetUp();
         c.prepare();

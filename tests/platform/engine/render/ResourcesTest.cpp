@@ -44,6 +44,8 @@ TEST_F(ResourcesTest, AMissingImageGivesNothingSilentlyAndABrokenOneIsLogged) {
         broken << "not a picture";
     }
     EXPECT_EQ(Resources::LoadSprite("Images/broken"), nullptr);
+    EXPECT_EQ(Resources::LoadSprite("Images/broken"), nullptr);
+    EXPECT_EQ(log.Texts(LogCapture::Level::Error).size(), 1u) << "one line for the file, not one per ask";
     EXPECT_TRUE(log.ContainsFragment(LogCapture::Level::Error, "Images/broken is not loaded"));
 }
 
