@@ -1,12 +1,16 @@
 #pragma once
 #include "DAL/Models/HookInfo.h"
 #include "DAL/Models/ShipInfo.h"
+#include "DAL/Repositories/StatisticsRepository.h"
+#include "StateNameController.h"
 #include "MenuScripts/ShopScripts/ShopManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/MainSceneFixture.h"
 
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 #include <string>
 
 // The real shop as a player reaches it: the main scene's menu reads the save on its first frame,
@@ -43,6 +47,22 @@ protected:
     }
     static Color ColorOf(GameObject* card) { return ButtonOf(card).gameObject().GetComponent<Image>()->color; }
     static std::string TextOf(const Ref<Text>& label) { return label ? label->text() : "<none>"; }
+    // The same money in memory and in the save, as the menu leaves them.
+    static void SetMoney(float money) {
+        auto& statistics = Assets::Scripts::DAL::Repositories::StatisticsRepository::Instance();
+        statistics.UpdateUserMoney(money - statistics.GetUserMoney());
+        StateNameController::userMoney = money;
+    }
+    static float StoredMoney() {
+        return Assets::Scripts::DAL::Repositories::StatisticsRepository::Instance().GetUserMoney();
+    }
+    // The item's bought flag as the file holds it.
+    static bool Owned(const std::string& table, int id) {
+        SQLite::Database file(Base::DatabaseFile(), SQLite::OPEN_READONLY);
+        SQLite::Statement query(file, "SELECT IsBought FROM " + table + " WHERE Id = @id");
+        query.bind("@id", id);
+        return query.executeStep() && query.getColumn(0).getInt() == 1;
+    }
     static bool PopUpShown() {
         GameObject* popup = MainSceneFixture::Named("NoMoneyPopUp");
         return popup && popup->activeInHierarchy();

@@ -175,17 +175,9 @@ public:
     using ShopSceneFixture::Step;
     using ShopSceneFixture::TextOf;
 
-    static void SetMoney(float money) {
-        StatisticsRepository::Instance().UpdateUserMoney(money - StatisticsRepository::Instance().GetUserMoney());
-        StateNameController::userMoney = money;
-    }
-    static float Stored() { return StatisticsRepository::Instance().GetUserMoney(); }
-    static bool Owned(const std::string& table, int id) {
-        SQLite::Database file(DatabaseFile(), SQLite::OPEN_READONLY);
-        SQLite::Statement query(file, "SELECT IsBought FROM " + table + " WHERE Id = @id");
-        query.bind("@id", id);
-        return query.executeStep() && query.getColumn(0).getInt() == 1;
-    }
+    using ShopSceneFixture::Owned;
+    using ShopSceneFixture::SetMoney;
+    static float Stored() { return StoredMoney(); }
     static bool Shown(const std::string& name) {
         GameObject* object = Named(name);
         return object && object->activeSelf();

@@ -23,18 +23,6 @@ protected:
         ShopSceneFixture::SetUp();
         OpenShop();
     }
-    // The same money in memory and in the save, as the menu leaves them.
-    static void SetMoney(float money) {
-        StatisticsRepository::Instance().UpdateUserMoney(money - StatisticsRepository::Instance().GetUserMoney());
-        StateNameController::userMoney = money;
-    }
-    static float StoredMoney() { return StatisticsRepository::Instance().GetUserMoney(); }
-    static bool Owned(const std::string& table, int id) {
-        SQLite::Database file(DatabaseFile(), SQLite::OPEN_READONLY);
-        SQLite::Statement query(file, "SELECT IsBought FROM " + table + " WHERE Id = @id");
-        query.bind("@id", id);
-        return query.executeStep() && query.getColumn(0).getInt() == 1;
-    }
     static std::string SpriteOf(Image* image) { return image && image->sprite ? image->sprite->name() : ""; }
     static std::string KeyOf(GameObject* card) {
         return SpriteOf(card->transform().Find("Image")->gameObject().GetComponent<Image>());
