@@ -5,14 +5,16 @@
 struct Mix_Chunk;
 struct _Mix_Music;
 
-// A sound effect (decoded whole, many may play at once) or a music track (streamed, one at a time).
+// A sound effect (decoded whole when first played, many may play at once) or a music track
+// (streamed, one at a time).
 class AudioClip {
 public:
     enum class Kind { Sound, Music };
 
     // "<Resources>/<path>", with ".wav" added when the path has no extension; loaded once and handed
-    // out again while in use. Null, with a warning, when the file is missing or unreadable. With no
-    // audio device the clip exists but holds no sound.
+    // out again while in use. Null, with a warning, when the file is missing or unreadable (for a
+    // sound: not a WAV file; one whose data is broken past its header says so when first played).
+    // With no audio device the clip exists but holds no sound.
     static std::shared_ptr<AudioClip> Load(const std::string& path, Kind kind = Kind::Sound);
 
     ~AudioClip();
@@ -21,8 +23,8 @@ public:
 
     const std::string& name() const { return name_; }
     Kind kind() const { return kind_; }
-    // Null in silent mode.
-    Mix_Chunk* chunk() const { return chunk_; }
+    // The decoded sound, decoded on first use; null in silent mode or when it cannot be decoded.
+    Mix_Chunk* chunk();
     _Mix_Music* music() const { return music_; }
 
 private:
@@ -30,6 +32,8 @@ private:
 
     std::string name_;
     Kind kind_;
+    std::string file_;
+    bool decodeTried_ = false;
     Mix_Chunk* chunk_ = nullptr;
     _Mix_Music* music_ = nullptr;
 };

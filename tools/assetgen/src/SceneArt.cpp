@@ -19,8 +19,10 @@ void Cloud(cairo_t* cr, double x, double y, double s, double alpha) {
   cairo_new_path(cr);
 }
 
+// Drawn at three quarters of its size: the scene stretches it back, and its soft sky and clouds keep
+// their look while the texture takes about half the memory.
 std::unique_ptr<Canvas> Sky() {
-  auto c = std::make_unique<Canvas>(1200, 800);
+  auto c = std::make_unique<Canvas>(1200, 800, 0.75);
   cairo_t* cr = c->cr();
   cairo_rectangle(cr, 0, 0, 1200, 800);
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 800);
@@ -55,11 +57,11 @@ std::unique_ptr<Canvas> Sky() {
 }
 
 // The sea: bright at the top, deepening to near night below, with sun rays and motes near the surface.
-// Drawn at half size: the scene stretches it over 12 x 120 m, many screens tall, where a soft gradient
-// loses nothing, while a full-size picture would be the costliest file to decode at start.
+// Drawn at a third of its size: the scene stretches it over 12 x 120 m, many screens tall, where a
+// soft gradient loses nothing, while a full-size picture would be the costliest file to decode at start.
 std::unique_ptr<Canvas> Sea(double darkness) {
   const int w = 1200, h = 2400;
-  auto c = std::make_unique<Canvas>(w, h, 0.5);
+  auto c = std::make_unique<Canvas>(w, h, 1.0 / 3.0);
   cairo_t* cr = c->cr();
   const Color top = Color::Hex(0x3fc0e8).Darker(darkness), mid = Color::Hex(0x1670b0).Darker(darkness),
               deep = Color::Hex(0x0b2a58).Darker(darkness), bottom = Color::Hex(0x050f26).Darker(darkness);

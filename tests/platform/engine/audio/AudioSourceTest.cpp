@@ -173,3 +173,32 @@ TEST(AudioSilentTest, WithoutADeviceTheGameRunsSilentAndWarnsOnce) {
         if (text.starts_with("No audio device, the game runs silent: ")) ++warnings;
     EXPECT_EQ(warnings, 1);
 }
+
+// A sound is decoded when first played; what is not a WAV at all is refused at once.
+TEST_F(AudioSourceTest, ABrokenSoundIsRefusedAtLoadOrSaidOnceWhenFirstPlayed) {
+    {
+        std::ofstream text(folder.path() + "/Audio/Text.wav", std::ios::binary);
+        text << "not a sound";
+        std::ofstream cut(folder.path() + "/Audio/Cut.wav", std::ios::binary);
+        const char header[] = "RIFF\x10\x00\x00\x00WAVEfmt ";  // the header, and nothing behind it
+        cut.write(header, sizeof header - 1);
+    }
+    EXPECT_EQ(AudioClip::Load("Audio/Text"), nullptr);
+    EXPECT_TRUE(log.ContainsFragment(LogCapture::Level::Warning, "Text.wav: not a WAV file"));
+
+    auto cut = AudioClip::Load("Audio/Cut");
+    ASSERT_TRUE(cut) << "its header is whole; the rest is read when it plays";
+    log.Clear();
+    AudioSource& source = Source(cut);
+    source.Play();
+    source.Play();
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_EQ(log.Texts(LogCapture::Level::Warning).size(), 1u);
+    EXPECT_TRUE(log.ContainsFragment(LogCapture::Level::Warning, "Audio clip could not be read: "));
+
+    auto bubble = AudioClip::Load("Audio/Bubble");
+    ASSERT_TRUE(bubble);
+    AudioSource& good = Source(bubble);
+    good.Play();
+    EXPECT_TRUE(good.isPlaying());
+}
