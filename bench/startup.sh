@@ -72,7 +72,7 @@ peak_kib() {
 }
 
 echo "start-up to the first frame, $runs runs each, alternating (median wall time):"
-: >"$scratch/game_cold"; : >"$scratch/game_warm"; : >"$scratch/floor_cold"; : >"$scratch/floor_warm"
+: >"$scratch/game_cold"; : >"$scratch/game_warm"; : >"$scratch/floor_cold"; : >"$scratch/floor_warm"; : >"$scratch/textured"
 for ((i = 0; i < runs; i++)); do
   data="$scratch/data$i"
   mkdir "$data"
@@ -81,12 +81,18 @@ for ((i = 0; i < runs; i++)); do
   wall_us "$floor" --frames 1 >>"$scratch/floor_cold"
   FISHING_DATA_DIR="$data" wall_us "$game" --frames 1 >>"$scratch/game_warm"
   wall_us "$floor" --frames 1 >>"$scratch/floor_warm"
+  wall_us "$floor" --frames 1 --textured >>"$scratch/textured"
 done
 for kind in cold warm; do
   g=$(median <"$scratch/game_$kind")
   f=$(median <"$scratch/floor_$kind")
   printf '  %s: game %s, floor %s, game / floor %s\n' "$kind" "$(ms "$g")" "$(ms "$f")" "$(ratio "$g" "$f")"
 done
+# For scale: the floor that also draws one picture, which makes the driver compile its first
+# textured draw, as any game that shows an image must.
+t=$(median <"$scratch/textured")
+printf '  the floor drawing one picture: %s, warm game / it %s\n' "$(ms "$t")" \
+  "$(ratio "$(median <"$scratch/game_warm")" "$t")"
 
 echo "peak resident memory (one run each; the game paces itself to 60 frames a second offscreen):"
 mkdir "$scratch/rss_data"
@@ -99,3 +105,6 @@ for frames in 600 6000; do
 done
 printf '  game growth from 600 to 6000 frames: %+d KiB (x%s)\n' "$((peak[game6000] - peak[game600]))" \
   "$(ratio "${peak[game6000]}" "${peak[game600]}")"
+textured_peak=$(peak_kib "$floor" --frames 600 --textured)
+printf '  the floor drawing one picture, 600 frames: %s KiB, game / it %s\n' "$textured_peak" \
+  "$(ratio "${peak[game600]}" "$textured_peak")"

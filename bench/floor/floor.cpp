@@ -1,6 +1,8 @@
 // The floor: what any SDL game pays to open the game's window and renderer and show a frame.
 // It mirrors Application::OpenWindow (hints, driver order, portrait size, logical size) and
-// draws nothing else, so bench/startup.sh can compare the game against it.
+// draws nothing else, so bench/startup.sh can compare the game against it. With --textured it also
+// draws one blended picture each frame: the least a game that shows any image pays on top (the
+// driver compiles its first textured draw).
 #include <SDL.h>
 
 #include <cstdio>
@@ -10,8 +12,11 @@
 
 int main(int argc, char** argv) {
     long frames = 1;
+    bool textured = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
+        if (std::strcmp(argv[i], "--textured") == 0) {
+            textured = true;
+        } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             char* end = nullptr;
             frames = std::strtol(argv[++i], &end, 10);
             if (!end || *end || frames <= 0) {
@@ -19,7 +24,7 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else {
-            std::fprintf(stderr, "usage: bench_floor [--frames N]\n");
+            std::fprintf(stderr, "usage: bench_floor [--frames N] [--textured]\n");
             return 2;
         }
     }
@@ -59,6 +64,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     SDL_RenderSetLogicalSize(renderer, kLogicalWidth, kLogicalHeight);
+    SDL_Texture* picture = nullptr;
+    if (textured) {
+        picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 64, 64);
+        Uint32 pixels[64 * 64];
+        for (Uint32& p : pixels) p = 0x80ffa040u;
+        SDL_UpdateTexture(picture, nullptr, pixels, 64 * 4);
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    }
 
     for (long frame = 0; frame < frames; ++frame) {
         SDL_Event event;
@@ -66,6 +79,10 @@ int main(int argc, char** argv) {
         }
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
+        if (picture) {
+            SDL_Rect to{100, 100, 520, 520};
+            SDL_RenderCopy(renderer, picture, nullptr, &to);
+        }
         // Reading a pixel back waits for the GL work, so the frame is really drawn.
         SDL_Rect one{0, 0, 1, 1};
         Uint32 pixel = 0;
@@ -73,6 +90,7 @@ int main(int argc, char** argv) {
         SDL_RenderPresent(renderer);
     }
 
+    if (picture) SDL_DestroyTexture(picture);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
