@@ -2,7 +2,8 @@
 // SpriteRenderer, against the same sprites drawn by a plain SDL loop in the same run, offscreen.
 // The plain loop is what a careful SDL programmer would write, so the comparison is fair: the
 // four images packed into one texture by the same atlas code, and every quad of the frame in one
-// vertex and index buffer, rebuilt each frame and sent in one SDL_RenderGeometry call. Both
+// vertex and index buffer, rebuilt each frame and sent in one SDL_RenderGeometry call, after the
+// window's events are taken. Both
 // loops read back one pixel after presenting, so each timed frame includes the GL work. The
 // "ratio" counter is plain-loop time over engine time: at or above 1.0 the engine keeps pace.
 #include "engine/app/Application.h"
@@ -104,6 +105,10 @@ public:
 
     void PlainFrame() {
         SDL_Renderer* r = app->Renderer();
+        // Every game loop takes the window's events each frame, as the floor does.
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+        }
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
         vertices.clear();
