@@ -153,7 +153,7 @@ void RenderSystem::DecodeWhatTheFrameShows() {
         }
     }
     for (RenderLayer* layer : layers_) layer->CollectSpritesToDecode(renderer_, toDecode_);
-    if (!toDecode_.empty()) Sprite::DecodeTogether(toDecode_);
+    if (!toDecode_.empty()) Sprite::DecodeAhead(toDecode_);
 }
 
 void RenderSystem::CollectDrawList() {

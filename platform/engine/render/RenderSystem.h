@@ -76,7 +76,7 @@ private:
     static void (*UnpacedFinish(const SystemContext& context))();
 
     void CollectDrawList();
-    // Decodes at once, side by side, every picture this frame is about to show for the first time.
+    // Starts decoding, side by side, every picture this frame is about to show for the first time.
     void DecodeWhatTheFrameShows();
     void DrawWorld(SDL_Texture* target);
     void DrawMasks();

@@ -6,8 +6,6 @@
 
 #include <SDL_render.h>
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
 std::shared_ptr<Sprite> Sprite::FromSurface(SurfacePtr surface, float pixelsPerUnit, std::string name) {
     if (!surface) return nullptr;
@@ -40,6 +38,8 @@ Sprite::Sprite(SurfacePtr surface, std::string file, int width, int height, floa
 }
 
 Sprite::~Sprite() {
+    // A decode still running writes into this sprite: it must end first.
+    if (pending_.valid()) pending_.wait();
     if (texture_ && textureEpoch_ == TextureEpoch()) SDL_DestroyTexture(texture_);
 }
 
@@ -68,32 +68,26 @@ void Sprite::ReportDecodeFailure(const std::string& error) const {
 }
 
 const SDL_Surface* Sprite::Pixels() {
+    AwaitDecode();
     if (!WantsDecode()) return surface_.get();
     if (std::string error = Decode(); !error.empty()) ReportDecodeFailure(error);
     return surface_.get();
 }
 
-void Sprite::DecodeTogether(std::vector<Sprite*> sprites) {
+void Sprite::DecodeAhead(std::vector<Sprite*> sprites) {
     std::erase_if(sprites, [](const Sprite* s) { return !s || !s->WantsDecode(); });
     std::sort(sprites.begin(), sprites.end());
     sprites.erase(std::unique(sprites.begin(), sprites.end()), sprites.end());
-    if (sprites.size() <= 1) {
-        for (Sprite* sprite : sprites) sprite->Pixels();
-        return;
-    }
-    // Each sprite is decoded by exactly one thread, and only its own members are written.
-    std::vector<std::string> errors(sprites.size());
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < sprites.size(); i = next++) errors[i] = sprites[i]->Decode();
-    };
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < std::min(cores, sprites.size()); ++t) helpers.emplace_back(work);
-    work();
-    for (std::thread& helper : helpers) helper.join();
-    for (std::size_t i = 0; i < sprites.size(); ++i)
-        if (!errors[i].empty()) sprites[i]->ReportDecodeFailure(errors[i]);
+    // The thread writes only this sprite's pixels; the main thread reads them after the wait.
+    for (Sprite* sprite : sprites)
+        sprite->pending_ = std::async(std::launch::async, [sprite] { return sprite->Decode(); }).share();
+}
+
+void Sprite::AwaitDecode() {
+    if (!pending_.valid()) return;
+    const std::string error = pending_.get();
+    pending_ = {};
+    if (!error.empty()) ReportDecodeFailure(error);
 }
 
 void Sprite::DropPixelsIfReloadable() {

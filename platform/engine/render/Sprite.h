@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <future>
 #include <vector>
 
 struct SDL_Renderer;
@@ -51,10 +52,12 @@ public:
     bool WantsDecodeForTexture(const SDL_Renderer* renderer) const {
         return WantsDecode() && !(texture_ && textureEpoch_ == TextureEpoch() && textureOwner_ == renderer);
     }
-    // Decodes these sprites' files side by side, one thread each up to the cores there are, so a
-    // frame that first shows many pictures waits for the largest rather than for them all.
-    // Repeats and sprites already in memory are skipped; failures are logged here, once.
-    static void DecodeTogether(std::vector<Sprite*> sprites);
+    // Starts decoding these sprites' files in the background, each on a thread of its own, so a
+    // frame that first shows many pictures waits for the largest rather than for them all, and
+    // what it draws late decodes while it draws the rest. Drawing a sprite (or Pixels) waits for
+    // its own decode; a failure is logged then, once. Repeats and sprites already in memory or
+    // under way are skipped.
+    static void DecodeAhead(std::vector<Sprite*> sprites);
 
     // A texture of its own for this renderer, made on first use.
     SDL_Texture* Texture(SDL_Renderer* renderer);
@@ -68,7 +71,10 @@ private:
     Sprite(SurfacePtr surface, std::string file, int width, int height, float pixelsPerUnit, std::string name);
 
     static std::uint64_t& TextureEpoch();
-    bool WantsDecode() const { return !surface_ && !file_.empty() && !decodeFailed_; }
+    // The decode under way is asked first: while it runs, nothing else here may be read.
+    bool WantsDecode() const { return !pending_.valid() && !surface_ && !file_.empty() && !decodeFailed_; }
+    // Takes the result of a background decode, if one was started.
+    void AwaitDecode();
     // Reads the file into surface_; the reason when it cannot, which the caller logs.
     std::string Decode();
     void ReportDecodeFailure(const std::string& error) const;
@@ -89,4 +95,6 @@ private:
     TextureRegion region_;
     SDL_Renderer* regionOwner_ = nullptr;
     std::uint64_t regionEpoch_ = 0;
+    // A background decode of this sprite (its reason for failing, if it did); empty when none.
+    std::shared_future<std::string> pending_;
 };
