@@ -96,3 +96,26 @@ TEST_F(SpriteTextureTest, AFileThatNoLongerDecodesDrawsNothingAndSaysSoOnce) {
     EXPECT_TRUE(log.ContainsFragment(LogCapture::Level::Error, "Images/cut is not drawn"));
     EXPECT_EQ(sprite->textureWidth(), 64);  // its size, from the header, still holds
 }
+
+// Decoding ahead runs beside the frame; drawing takes the result, and a failure is said once, by
+// the frame that draws it.
+TEST_F(SpriteTextureTest, ADecodeAheadIsTakenByTheDrawAndItsFailureSaidThen) {
+    LogCapture log;
+    auto good = Loaded("Images/ahead", 8, 4, Color{0, 0, 1, 1});
+    auto cut = Loaded("Images/cutahead", 64, 64, Color{1, 0, 0, 1});
+    ASSERT_TRUE(good && cut);
+    const auto file = images.folder() / "Images/cutahead.png";
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+
+    Sprite::DecodeAhead({good.get(), cut.get(), good.get()});
+    EXPECT_FALSE(good->WantsDecodeForTexture(nullptr)) << "under way, it is not started twice";
+    EXPECT_TRUE(log.Texts(LogCapture::Level::Error).empty()) << "nothing is said before the draw";
+
+    auto app = Windowed();
+    SDL_Texture* texture = good->Texture(app->Renderer());
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(Shown(app->Renderer(), texture).b, 255);
+    EXPECT_EQ(cut->Texture(app->Renderer()), nullptr);
+    EXPECT_EQ(log.Texts(LogCapture::Level::Error).size(), 1u);
+    EXPECT_TRUE(log.ContainsFragment(LogCapture::Level::Error, "Images/cutahead is not drawn"));
+}
