@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
-#include "engine/resources/PngFile.h"
+#include "engine/render/PngFile.h"
 
 #include <SDL_render.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/SpriteAtlas.h"
-#include "engine/resources/PngFile.h"
+#include "engine/render/PngFile.h"
 
 #include <SDL_render.h>
 #include <algorithm>

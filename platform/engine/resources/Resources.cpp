@@ -2,7 +2,7 @@
 
 #include "engine/base/Environment.h"
 #include "engine/base/Log.h"
-#include "engine/resources/PngFile.h"
+#include "engine/render/PngFile.h"
 
 #include <SDL.h>
 #include <filesystem>

@@ -10,7 +10,7 @@
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
 
-#include "engine/resources/PngFile.h"
+#include "engine/render/PngFile.h"
 #include <cstdlib>
 #include <memory>
 #include <optional>

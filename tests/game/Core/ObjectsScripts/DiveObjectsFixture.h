@@ -18,7 +18,7 @@
 #include "support/DatabaseFixture.h"
 #include "support/TempFolder.h"
 
-#include "engine/resources/PngFile.h"
+#include "engine/render/PngFile.h"
 #include <cstdlib>
 #include <functional>
 #include <memory>

@@ -11,7 +11,7 @@
 #include "support/EngineFixture.h"
 
 #include <SDL.h>
-#include "engine/resources/PngFile.h"
+#include "engine/render/PngFile.h"
 #include <filesystem>
 #include <memory>
 #include <string>

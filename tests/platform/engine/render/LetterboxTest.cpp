@@ -7,7 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "TestImages.h"
 
-#include "engine/resources/PngFile.h"
+#include "engine/render/PngFile.h"
 #include <SDL_render.h>
 #include <cstdlib>
 #include <filesystem>

@@ -2,7 +2,7 @@
 #include "engine/base/Color.h"
 #include "engine/render/SdlSurface.h"
 
-#include "engine/resources/PngFile.h"
+#include "engine/render/PngFile.h"
 
 #include <cstdlib>
 #include <filesystem>

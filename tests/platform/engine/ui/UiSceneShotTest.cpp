@@ -10,7 +10,7 @@
 #include "engine/ui/Toggle.h"
 #include "support/UiFixture.h"
 
-#include "engine/resources/PngFile.h"
+#include "engine/render/PngFile.h"
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>

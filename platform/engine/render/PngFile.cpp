@@ -1,4 +1,4 @@
-#include "engine/resources/PngFile.h"
+#include "engine/render/PngFile.h"
 
 #include <png.h>
 
