@@ -30,9 +30,11 @@ private:
 
     SDL_Renderer* renderer_;
     // Pages start small and each new one doubles, up to the largest side: what a page costs
-    // follows what the game has drawn so far, not the largest it might.
-    static constexpr int kFirstPageSide = 512;
-    int maxPageSide_ = 2048;
+    // follows what the game has drawn so far, not the largest it might. The sides are not powers
+    // of two, like the game's pictures: the software GL driver compiles each textured draw apart
+    // for power-of-two textures and for others, and one kind costs one compile fewer at start.
+    static constexpr int kFirstPageSide = 520;
+    int maxPageSide_ = 2080;
     int pageSide_ = kFirstPageSide;
     std::vector<SDL_Texture*> pages_;
     // Shelf packing on the last page: the current row's top and height, and the next free x.

@@ -7,7 +7,9 @@
 #include <algorithm>
 
 namespace {
-constexpr int kAtlasWidth = 512;
+// Not powers of two, like the game's pictures: the software GL driver compiles each textured draw
+// apart for power-of-two textures and for others, and one kind costs one compile fewer at start.
+constexpr int kAtlasWidth = 510;
 constexpr int kAtlasMaxHeight = 4096;
 // Empty pixels around each glyph, so filtering never bleeds a neighbour in.
 constexpr int kPadding = 1;
@@ -44,7 +46,7 @@ Font::Font(TTF_Font* font, int pixelSize) : font_(font), pixelSize_(pixelSize) {
     lineSkip_ = TTF_FontLineSkip(font_);
     // Room for about two rows of glyphs: most sizes draw a few words, and the atlas doubles when
     // more are needed, so no size pays upfront for glyphs it never draws.
-    int rows = std::clamp(pixelSize * 2 + 8, 64, 1024);
+    int rows = std::clamp(pixelSize * 2 + 8, 64, 1024) | 1;
     atlas_ = NewAtlas(kAtlasWidth, rows);
 }
 

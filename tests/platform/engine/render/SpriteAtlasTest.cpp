@@ -28,32 +28,34 @@ protected:
 };
 }  // namespace
 
-// A page costs what it holds: the first is small, each next one twice the side, up to 2048.
+// A page costs what it holds: the first is small, each next one twice the side.
 TEST_F(SpriteAtlasTest, PagesStartSmallAndDoubleAsTheyFill) {
     SpriteAtlas atlas(app->Renderer());
     TextureRegion region;
     auto small = Image(100, 100);
     ASSERT_TRUE(atlas.Place(*small, region));
-    EXPECT_EQ(SideOf(region.texture), 512);
+    EXPECT_EQ(SideOf(region.texture), 520);
     SDL_Texture* first = region.texture;
-    // 104 px a cell with its frame: 4 x 4 cells fill the first page, the 17th opens a second.
-    for (int i = 1; i < 16; ++i) ASSERT_TRUE(atlas.Place(*small, region));
+    // 104 px a cell with its frame: 5 x 5 cells fill the first page, the 26th opens a second.
+    for (int i = 1; i < 25; ++i) ASSERT_TRUE(atlas.Place(*small, region));
     EXPECT_EQ(region.texture, first);
     ASSERT_TRUE(atlas.Place(*small, region));
     EXPECT_NE(region.texture, first);
-    EXPECT_EQ(SideOf(region.texture), 1024);
+    EXPECT_EQ(SideOf(region.texture), 1040);
     EXPECT_EQ(atlas.pageCount(), 2);
 }
 
-TEST_F(SpriteAtlasTest, AnImageLargerThanTheCurrentPageGetsAPageItFits) {
+TEST_F(SpriteAtlasTest, AnImageLargerThanTheRoomLeftGetsAPageItFits) {
     SpriteAtlas atlas(app->Renderer());
     TextureRegion region;
+    auto small = Image(100, 100);
+    ASSERT_TRUE(atlas.Place(*small, region));
     auto large = Image(SpriteAtlas::kMaxImageSide, SpriteAtlas::kMaxImageSide);
     ASSERT_TRUE(atlas.Place(*large, region));
-    EXPECT_EQ(SideOf(region.texture), 1024);
+    EXPECT_EQ(SideOf(region.texture), 1040);
     // Its corners map onto the image itself, not the frame around it.
-    EXPECT_FLOAT_EQ(region.u0, 2.0f / 1024.0f);
-    EXPECT_FLOAT_EQ(region.u1, (2.0f + SpriteAtlas::kMaxImageSide) / 1024.0f);
+    EXPECT_FLOAT_EQ(region.u0, 2.0f / 1040.0f);
+    EXPECT_FLOAT_EQ(region.u1, (2.0f + SpriteAtlas::kMaxImageSide) / 1040.0f);
     auto tooLarge = Image(SpriteAtlas::kMaxImageSide + 1, 8);
     EXPECT_FALSE(atlas.Place(*tooLarge, region));
 }
