@@ -39,7 +39,9 @@ std::unique_ptr<Font> Font::Open(const std::string& file, int pixelSize) {
 }
 
 Font::Font(TTF_Font* font, int pixelSize) : font_(font), pixelSize_(pixelSize) {
-    TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
+    // The font's own hinting: as crisp as the light kind for this face, and it spares the automatic
+    // hinter's analysis of the face at every size, which showed in the start-up.
+    TTF_SetFontHinting(font_, TTF_HINTING_NORMAL);
     TTF_SetFontKerning(font_, 1);
     ascent_ = TTF_FontAscent(font_);
     descent_ = TTF_FontDescent(font_);
