@@ -43,12 +43,16 @@ bool AudioDevice::EnsureOpen() {
     return true;
 }
 
+void AudioDevice::StopEverything() {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    Mix_ChannelFinished(nullptr);
+    Mix_HookMusicFinished(nullptr);
+}
+
 void AudioDevice::Close() {
     if (open_) {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        Mix_ChannelFinished(nullptr);
-        Mix_HookMusicFinished(nullptr);
+        StopEverything();
         Mix_CloseAudio();
     }
     if (audioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -57,10 +61,7 @@ void AudioDevice::Close() {
 
 void AudioDevice::SilenceForExit() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    Mix_ChannelFinished(nullptr);
-    Mix_HookMusicFinished(nullptr);
+    StopEverything();
     // A paused device no longer calls the mixer, so nothing it owns is touched while the
     // process ends; its thread stops with the process.
     // The mixer does not say which device id it opened; ids are small and few.

@@ -40,6 +40,8 @@ public:
 private:
     AudioDevice() = default;
     ~AudioDevice();
+    // Halts every channel and the music, and stops hearing of their ends.
+    static void StopEverything();
     static void ChannelFinished(int channel);
     static void MusicFinished();
 

@@ -6,18 +6,18 @@
 
 namespace {
 // Frees libpng's state on every path out.
-struct ImageReader {
+struct PngImage {
     png_image image;
-    ImageReader() {
+    PngImage() {
         std::memset(&image, 0, sizeof image);
         image.version = PNG_IMAGE_VERSION;
     }
-    ~ImageReader() { png_image_free(&image); }
-    ImageReader(const ImageReader&) = delete;
-    ImageReader& operator=(const ImageReader&) = delete;
+    ~PngImage() { png_image_free(&image); }
+    PngImage(const PngImage&) = delete;
+    PngImage& operator=(const PngImage&) = delete;
 };
 
-bool Begin(ImageReader& reader, const std::string& file, std::string& error) {
+bool Begin(PngImage& reader, const std::string& file, std::string& error) {
     if (!png_image_begin_read_from_file(&reader.image, file.c_str())) {
         error = file + " is not a readable PNG: " + reader.image.message;
         return false;
@@ -34,13 +34,13 @@ bool Begin(ImageReader& reader, const std::string& file, std::string& error) {
 }  // namespace
 
 std::optional<PngFile::Header> PngFile::ReadHeader(const std::string& file, std::string& error) {
-    ImageReader reader;
+    PngImage reader;
     if (!Begin(reader, file, error)) return std::nullopt;
     return Header{static_cast<int>(reader.image.width), static_cast<int>(reader.image.height)};
 }
 
 SurfacePtr PngFile::Decode(const std::string& file, std::string& error) {
-    ImageReader reader;
+    PngImage reader;
     if (!Begin(reader, file, error)) return nullptr;
     reader.image.format = PNG_FORMAT_RGBA;
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(reader.image.width),
@@ -62,7 +62,7 @@ bool PngFile::Write(const SDL_Surface& image, const std::string& file, std::stri
         error = "only RGBA32 pictures are written";
         return false;
     }
-    ImageReader writer;
+    PngImage writer;
     writer.image.width = static_cast<png_uint_32>(image.w);
     writer.image.height = static_cast<png_uint_32>(image.h);
     writer.image.format = PNG_FORMAT_RGBA;

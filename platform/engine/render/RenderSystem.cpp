@@ -119,7 +119,9 @@ void RenderSystem::DrawFrame(SDL_Texture* target) {
         }
         worldToPixels_ = camera->WorldToDrawMatrix();
     }
-    DecodeWhatTheFrameShows();
+    width_ = static_cast<float>(Screen::width());
+    height_ = static_cast<float>(Screen::height());
+    DecodeWhatTheFrameShows(camera != nullptr);
     if (camera) DrawWorld(target);
     std::stable_sort(layers_.begin(), layers_.end(),
                      [](const RenderLayer* a, const RenderLayer* b) { return a->Order() < b->Order(); });
@@ -132,11 +134,9 @@ void RenderSystem::DrawFrame(SDL_Texture* target) {
     statistics_.atlasPages = atlas_ ? atlas_->pageCount() : 0;
 }
 
-void RenderSystem::DecodeWhatTheFrameShows() {
+void RenderSystem::DecodeWhatTheFrameShows(bool withWorld) {
     toDecode_.clear();
-    width_ = static_cast<float>(Screen::width());
-    height_ = static_cast<float>(Screen::height());
-    if (Camera::main()) {
+    if (withWorld) {
         // The cheap test first: in a steady frame no sprite wants decoding, and nothing else runs.
         for (auto& entry : ComponentRegistry<SpriteRenderer>::Live()) {
             const SpriteRenderer& r = *entry.component;
@@ -182,8 +182,6 @@ void RenderSystem::CollectDrawList() {
 
 void RenderSystem::DrawWorld(SDL_Texture* target) {
     CollectDrawList();
-    width_ = static_cast<float>(Screen::width());
-    height_ = static_cast<float>(Screen::height());
     masks_->BeginFrame(target);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 

@@ -77,7 +77,8 @@ private:
 
     void CollectDrawList();
     // Starts decoding, side by side, every picture this frame is about to show for the first time.
-    void DecodeWhatTheFrameShows();
+    // withWorld: a camera shows the world this frame (else only the layers draw).
+    void DecodeWhatTheFrameShows(bool withWorld);
     void DrawWorld(SDL_Texture* target);
     void DrawMasks();
     void DrawSprite(const SpriteRenderer& renderer);

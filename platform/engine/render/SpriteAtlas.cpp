@@ -36,6 +36,11 @@ SpriteAtlas::~SpriteAtlas() {
     for (SDL_Texture* page : pages_) SDL_DestroyTexture(page);
 }
 
+int SpriteAtlas::PageSideFor(int side, int w, int h) const {
+    while (side < maxPageSide_ && (side < w || side < h)) side *= 2;
+    return std::min(side, maxPageSide_);
+}
+
 bool SpriteAtlas::NewPage(int side) {
     SDL_Texture* page =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side);
@@ -52,20 +57,12 @@ bool SpriteAtlas::Place(const SDL_Surface& image, TextureRegion& region) {
     if (image.w > kMaxImageSide || image.h > kMaxImageSide) return false;
     const int w = image.w + 2 * kPadding, h = image.h + 2 * kPadding;
     if (w > maxPageSide_ || h > maxPageSide_) return false;
-    if (pages_.empty()) {
-        int side = pageSide_;
-        while (side < w || side < h) side *= 2;
-        if (!NewPage(std::min(side, maxPageSide_))) return false;
-    }
+    if (pages_.empty() && !NewPage(PageSideFor(pageSide_, w, h))) return false;
     if (cursorX_ + w > pageSide_) {
         shelfY_ += shelfHeight_;
         shelfHeight_ = cursorX_ = 0;
     }
-    if (shelfY_ + h > pageSide_ || w > pageSide_) {
-        int side = std::min(pageSide_ * 2, maxPageSide_);
-        while (side < maxPageSide_ && (side < w || side < h)) side *= 2;
-        if (!NewPage(std::min(side, maxPageSide_))) return false;
-    }
+    if ((shelfY_ + h > pageSide_ || w > pageSide_) && !NewPage(PageSideFor(pageSide_ * 2, w, h))) return false;
 
     SurfacePtr framed = Framed(image);
     if (!framed) return false;

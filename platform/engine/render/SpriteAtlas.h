@@ -26,6 +26,9 @@ public:
     int pageCount() const { return static_cast<int>(pages_.size()); }
 
 private:
+    // The side of a new page: from the given one, doubled until a w by h image fits, at most the
+    // largest side.
+    int PageSideFor(int side, int w, int h) const;
     bool NewPage(int side);
 
     SDL_Renderer* renderer_;
