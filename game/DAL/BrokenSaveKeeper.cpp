@@ -14,8 +14,7 @@ constexpr const char* kJournal = "-journal";
 // Anything at the name, a dangling link included; a lone journal counts too, since it would be
 // replayed into the file moved there.
 bool Taken(const std::string& name) {
-    std::error_code error;
-    return fs::exists(fs::symlink_status(name, error)) || fs::exists(fs::symlink_status(name + kJournal, error));
+    return BrokenSaveKeeper::Occupied(name) || BrokenSaveKeeper::Occupied(name + kJournal);
 }
 
 // Moves without ever replacing what is at the target; false when the target is taken after all.
@@ -41,6 +40,16 @@ bool IsEmptyFile(const std::string& path) {
 }
 }  // namespace
 
+void BrokenSaveKeeper::RemoveWithJournal(const std::string& path) {
+    fs::remove(path);
+    fs::remove(path + kJournal);
+}
+
+bool BrokenSaveKeeper::Occupied(const std::string& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
 std::string BrokenSaveKeeper::KeptName(const std::string& path, int n) {
     std::string name = path + ".broken";
     if (n > 1) {
@@ -52,15 +61,13 @@ std::string BrokenSaveKeeper::KeptName(const std::string& path, int n) {
 
 std::string BrokenSaveKeeper::KeepAside(const std::string& path) {
     if (IsEmptyFile(path)) {
-        fs::remove(path);
-        fs::remove(path + kJournal);
+        RemoveWithJournal(path);
         return {};
     }
     for (int n = 1; n <= kMaxNames; ++n) {
         const std::string kept = KeptName(path, n);
         if (Taken(kept) || !MoveIfFree(path, kept)) continue;
-        std::error_code error;
-        if (fs::exists(fs::symlink_status(path + kJournal, error))) {
+        if (Occupied(path + kJournal)) {
             // The file is kept already; a journal that stays behind is dropped by SQLite when the
             // new, empty file is made, so it is not worth failing the start for.
             try {

@@ -17,4 +17,10 @@ public:
 
     // The n-th kept name (n from 1).
     static std::string KeptName(const std::string& path, int n);
+
+    // The file and its journal belong together: a journal left behind would be replayed into the
+    // next file of that name, so both go.
+    static void RemoveWithJournal(const std::string& path);
+    // Anything at the path, a dangling symbolic link included.
+    static bool Occupied(const std::string& path);
 };

@@ -65,15 +65,6 @@ T ScalarAs(const SqlRowReader& row) {
     }
 }
 
-// The file and its journal belong together: a journal left behind would be replayed into the
-// next file of that name.
-void RemoveWithJournal(const std::string& path) {
-    fs::remove(path);
-    fs::remove(path + "-journal");
-}
-
-// Anything at the path, a dangling symbolic link included.
-bool Occupied(const std::string& path) { return fs::exists(fs::symlink_status(path)); }
 }  // namespace
 
 // ---- the one manager --------------------------------------------------------------------------
@@ -174,10 +165,10 @@ void DatabaseManager::RunStartupCheck() {
         if (SaveFileCheck::IsBusy(e)) throw SaveProblem::InUse(Folder());
         Log::Error(std::string("An error occurred during database check: ") + e.what());
         Log::Warning("Attempting to re-initialize the database by deleting the existing file.");
-        if (Occupied(path)) {
+        if (BrokenSaveKeeper::Occupied(path)) {
             // The player's own file is kept aside; what a failed rebuild left is only removed.
             if (foundFile && !movedAside) KeepAside(path);
-            else RemoveWithJournal(path);
+            else BrokenSaveKeeper::RemoveWithJournal(path);
         }
         InitializeDatabase(dbName_);
     }
