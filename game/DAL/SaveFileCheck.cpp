@@ -5,7 +5,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
-#include <regex>
+#include <cctype>
 #include <sqlite3.h>
 
 std::string SaveFileCheck::IntegrityProblem(SQLite::Database& connection) {
@@ -16,12 +16,20 @@ std::string SaveFileCheck::IntegrityProblem(SQLite::Database& connection) {
 }
 
 const std::vector<std::string>& SaveFileCheck::SeedTables() {
+    // Read from the batch's CREATE statements only, with a plain scan: a regular expression over
+    // the whole batch, seed rows and all, took half the start-up check.
     static const std::vector<std::string> names = [] {
         std::vector<std::string> found;
-        const std::string& batch = Assets::Scripts::DAL::Helpers::InitDatabaseComands::RebuildBatch();
-        const std::regex create(R"(CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?(\w+))", std::regex::icase);
-        for (std::sregex_iterator it(batch.begin(), batch.end(), create), end; it != end; ++it)
-            found.push_back((*it)[1].str());
+        const std::string creates = Assets::Scripts::DAL::Helpers::InitDatabaseComands::CreateDatabase;
+        const std::string create = "CREATE TABLE ", ifNotExists = "IF NOT EXISTS ";
+        for (std::size_t at = creates.find(create); at != std::string::npos; at = creates.find(create, at)) {
+            at += create.size();
+            if (creates.compare(at, ifNotExists.size(), ifNotExists) == 0) at += ifNotExists.size();
+            std::size_t end = at;
+            while (end < creates.size() && (std::isalnum(static_cast<unsigned char>(creates[end])) || creates[end] == '_'))
+                ++end;
+            found.push_back(creates.substr(at, end - at));
+        }
         return found;
     }();
     return names;
