@@ -36,7 +36,8 @@ bool Begin(PngImage& reader, const std::string& file, std::string& error) {
 std::optional<PngFile::Header> PngFile::ReadHeader(const std::string& file, std::string& error) {
     PngImage reader;
     if (!Begin(reader, file, error)) return std::nullopt;
-    return Header{static_cast<int>(reader.image.width), static_cast<int>(reader.image.height)};
+    return Header{static_cast<int>(reader.image.width), static_cast<int>(reader.image.height),
+                  (reader.image.format & PNG_FORMAT_FLAG_ALPHA) == 0};
 }
 
 SurfacePtr PngFile::Decode(const std::string& file, std::string& error) {

@@ -17,6 +17,8 @@ public:
     struct Header {
         int width = 0;
         int height = 0;
+        // No alpha channel and no transparent colour: every pixel is opaque.
+        bool opaque = false;
     };
 
     // The size from the header; empty (with the reason in error) for a file that is missing, not

@@ -16,4 +16,7 @@ public:
         (void)renderer;
         (void)out;
     }
+    // After CollectSpritesToDecode: this frame the layer paints every pixel of the view opaquely,
+    // so the world and the layers below it are not drawn (nor their pictures decoded).
+    virtual bool CoversView() const { return false; }
 };

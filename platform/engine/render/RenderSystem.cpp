@@ -121,11 +121,11 @@ void RenderSystem::DrawFrame(SDL_Texture* target) {
     }
     width_ = static_cast<float>(Screen::width());
     height_ = static_cast<float>(Screen::height());
-    DecodeWhatTheFrameShows(camera != nullptr);
-    if (camera) DrawWorld(target);
     std::stable_sort(layers_.begin(), layers_.end(),
                      [](const RenderLayer* a, const RenderLayer* b) { return a->Order() < b->Order(); });
-    auto layers = layers_;
+    bool world = DecodeWhatTheFrameShows(camera != nullptr);
+    if (world) DrawWorld(target);
+    std::vector<RenderLayer*> layers(layers_.begin() + static_cast<std::ptrdiff_t>(firstShownLayer_), layers_.end());
     for (RenderLayer* layer : layers) {
         layer->Draw(renderer_);
         batch_.Flush(renderer_);
@@ -134,8 +134,17 @@ void RenderSystem::DrawFrame(SDL_Texture* target) {
     statistics_.atlasPages = atlas_ ? atlas_->pageCount() : 0;
 }
 
-void RenderSystem::DecodeWhatTheFrameShows(bool withWorld) {
+bool RenderSystem::DecodeWhatTheFrameShows(bool withWorld) {
     toDecode_.clear();
+    firstShownLayer_ = 0;
+    for (std::size_t i = layers_.size(); i-- > 0;) {
+        layers_[i]->CollectSpritesToDecode(renderer_, toDecode_);
+        if (layers_[i]->CoversView()) {
+            firstShownLayer_ = i;
+            withWorld = false;
+            break;
+        }
+    }
     if (withWorld) {
         // The cheap test first: in a steady frame no sprite wants decoding, and nothing else runs.
         for (auto& entry : ComponentRegistry<SpriteRenderer>::Live()) {
@@ -152,8 +161,8 @@ void RenderSystem::DecodeWhatTheFrameShows(bool withWorld) {
                 toDecode_.push_back(mask.sprite.get());
         }
     }
-    for (RenderLayer* layer : layers_) layer->CollectSpritesToDecode(renderer_, toDecode_);
     if (!toDecode_.empty()) Sprite::DecodeAhead(toDecode_);
+    return withWorld;
 }
 
 void RenderSystem::CollectDrawList() {

@@ -77,8 +77,10 @@ private:
 
     void CollectDrawList();
     // Starts decoding, side by side, every picture this frame is about to show for the first time.
-    // withWorld: a camera shows the world this frame (else only the layers draw).
-    void DecodeWhatTheFrameShows(bool withWorld);
+    // withWorld: a camera shows the world this frame (else only the layers draw). Layers come first,
+    // top down: under one that covers the view nothing shows, so nothing there is decoded. Returns
+    // whether the world shows; firstShownLayer_ is the lowest layer that does.
+    bool DecodeWhatTheFrameShows(bool withWorld);
     void DrawWorld(SDL_Texture* target);
     void DrawMasks();
     void DrawSprite(const SpriteRenderer& renderer);
@@ -91,6 +93,7 @@ private:
     std::vector<RenderLayer*> layers_;
     std::vector<DrawItem> drawList_;
     std::vector<Sprite*> toDecode_;
+    std::size_t firstShownLayer_ = 0;
     void (*finishGl_)() = nullptr;
     std::uint64_t drawListVersion_ = ~std::uint64_t{0};
     glm::mat4 worldToPixels_{1.0f};

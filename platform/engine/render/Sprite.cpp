@@ -20,11 +20,12 @@ std::shared_ptr<Sprite> Sprite::FromSurface(SurfacePtr surface, float pixelsPerU
 }
 
 std::shared_ptr<Sprite> Sprite::FromFile(std::string file, int width, int height, float pixelsPerUnit,
-                                         std::string name) {
+                                         std::string name, bool opaque) {
     if (file.empty() || width <= 0 || height <= 0) return nullptr;
     if (pixelsPerUnit <= 0.0f) pixelsPerUnit = kDefaultPixelsPerUnit;
-    return std::shared_ptr<Sprite>(
-        new Sprite(nullptr, std::move(file), width, height, pixelsPerUnit, std::move(name)));
+    std::shared_ptr<Sprite> sprite(new Sprite(nullptr, std::move(file), width, height, pixelsPerUnit, std::move(name)));
+    sprite->opaque_ = opaque;
+    return sprite;
 }
 
 Sprite::Sprite(SurfacePtr surface, std::string file, int width, int height, float pixelsPerUnit, std::string name)

@@ -24,9 +24,11 @@ public:
     // Takes the surface; it is converted to RGBA32 and kept. Null when the surface is null.
     static std::shared_ptr<Sprite> FromSurface(SurfacePtr surface, float pixelsPerUnit = kDefaultPixelsPerUnit,
                                                std::string name = "");
-    // An image file of the given size (read from its header), decoded when first needed.
+    // An image file of the given size (read from its header), decoded when first needed. Opaque:
+    // the header says every pixel is.
     static std::shared_ptr<Sprite> FromFile(std::string file, int width, int height,
-                                            float pixelsPerUnit = kDefaultPixelsPerUnit, std::string name = "");
+                                            float pixelsPerUnit = kDefaultPixelsPerUnit, std::string name = "",
+                                            bool opaque = false);
     ~Sprite();
     Sprite(const Sprite&) = delete;
     Sprite& operator=(const Sprite&) = delete;
@@ -37,6 +39,8 @@ public:
     int textureWidth() const { return width_; }
     int textureHeight() const { return height_; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
+    // Every pixel is known to be opaque without decoding (the file has no transparency).
+    bool opaque() const { return opaque_; }
     // Local extent in world units around the centred pivot.
     Bounds bounds() const;
     // The RGBA32 pixels, decoded again if they were dropped; null when the file cannot be decoded
@@ -86,6 +90,7 @@ private:
     int width_;
     int height_;
     bool decodeFailed_ = false;
+    bool opaque_ = false;
     SDL_Rect rect_{0, 0, 0, 0};
     float pixelsPerUnit_;
     std::string name_;

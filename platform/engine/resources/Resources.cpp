@@ -70,7 +70,8 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path) {
         cache.emplace(file, nullptr);
         return nullptr;
     }
-    auto sprite = Sprite::FromFile(file, header->width, header->height, Sprite::kDefaultPixelsPerUnit, path);
+    auto sprite =
+        Sprite::FromFile(file, header->width, header->height, Sprite::kDefaultPixelsPerUnit, path, header->opaque);
     if (sprite) cache.emplace(file, sprite);
     return sprite;
 }

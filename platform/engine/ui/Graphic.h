@@ -32,6 +32,9 @@ public:
     virtual void Draw(UiPainter& painter) = 0;
     // The picture Draw shows, if any (for decoding it ahead of the frame).
     virtual Sprite* DrawnSprite() const { return nullptr; }
+    // Where Draw paints every pixel fully opaque, so nothing under it there can show (canvas units;
+    // empty when nowhere).
+    virtual UiArea OpaqueArea() const { return {}; }
 
 private:
     friend class UiLayout;

@@ -4,8 +4,25 @@
 
 #include <algorithm>
 
-void Image::Draw(UiPainter& painter) {
+UiArea Image::DrawnArea() const {
     UiArea area = placement().CanvasArea();
+    if (!sprite || !preserveAspect || !(type == Type::Simple || sliceBorder == glm::vec4(0.0f))) return area;
+    const SDL_Rect& r = sprite->rect();
+    if (r.w <= 0 || r.h <= 0 || area.empty()) return area;
+    float aspect = static_cast<float>(r.w) / static_cast<float>(r.h);
+    glm::vec2 size = area.size(), c = area.center();
+    if (size.x / size.y > aspect) size.x = size.y * aspect;
+    else size.y = size.x / aspect;
+    return {c - size * 0.5f, c + size * 0.5f};
+}
+
+UiArea Image::OpaqueArea() const {
+    if (DrawColor().ToSDL().a != 255 || (sprite && !sprite->opaque())) return {};
+    return DrawnArea();
+}
+
+void Image::Draw(UiPainter& painter) {
+    UiArea area = DrawnArea();
     if (area.empty()) return;
     SDL_Color tint = DrawColor().ToSDL();
     if (tint.a == 0) return;
@@ -20,13 +37,6 @@ void Image::Draw(UiPainter& painter) {
     glm::vec2 uv0(r.x / tw, r.y / th), uv1((r.x + r.w) / tw, (r.y + r.h) / th);
 
     if (type == Type::Simple || sliceBorder == glm::vec4(0.0f)) {
-        if (preserveAspect && r.w > 0 && r.h > 0) {
-            float aspect = static_cast<float>(r.w) / static_cast<float>(r.h);
-            glm::vec2 size = area.size(), c = area.center();
-            if (size.x / size.y > aspect) size.x = size.y * aspect;
-            else size.y = size.x / aspect;
-            area = {c - size * 0.5f, c + size * 0.5f};
-        }
         painter.Rect(texture, area, uv0, uv1, tint);
         return;
     }

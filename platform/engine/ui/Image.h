@@ -21,4 +21,10 @@ public:
 
     void Draw(UiPainter& painter) override;
     Sprite* DrawnSprite() const override { return sprite.get(); }
+    // A plain colour, or a picture whose file has no transparency, drawn without any.
+    UiArea OpaqueArea() const override;
+
+private:
+    // The rect, or the part of it a picture that keeps its proportions fills.
+    UiArea DrawnArea() const;
 };

@@ -61,7 +61,29 @@ void UiSystem::BuildFrames() {
         UiLayout::Refresh(*root, &frames_.back().items);
     }
     framesStale_ = false;
+    FindCover();
 }
+
+void UiSystem::FindCover() {
+    cover_ = {};
+    const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    for (std::size_t f = frames_.size(); f-- > 0;) {
+        const RootFrame& frame = frames_[f];
+        const glm::vec2 viewMin = frame.root->ScreenToCanvas(glm::vec2(0.0f)), viewMax = frame.root->ScreenToCanvas(screen);
+        for (std::size_t i = frame.items.size(); i-- > 0;) {
+            const UiLayout::DrawItem& item = frame.items[i];
+            const Graphic* g = item.graphic;
+            if (g->IsDestroyed() || !g->IsActiveAndEnabled()) continue;
+            UiArea painted = g->OpaqueArea();
+            if (item.clipped) painted = painted.Intersect(item.clip);
+            if (painted.Contains(viewMin) && painted.Contains(viewMax)) {
+                cover_ = {true, f, i};
+                return;
+            }
+        }
+    }
+}
+
 
 UiSystem::Hit UiSystem::Raycast(glm::vec2 screenPoint) {
     if (framesStale_) BuildFrames();
@@ -212,9 +234,9 @@ void UiSystem::PollInput() {
 void UiSystem::CollectSpritesToDecode(SDL_Renderer* renderer, std::vector<Sprite*>& out) {
     BuildFrames();
     framesBuiltForDraw_ = true;
-    for (auto& frame : frames_)
-        for (auto& item : frame.items) {
-            Graphic* g = item.graphic;
+    for (std::size_t f = cover_.frame; f < frames_.size(); ++f)
+        for (std::size_t i = FirstShownItem(f); i < frames_[f].items.size(); ++i) {
+            Graphic* g = frames_[f].items[i].graphic;
             if (g->IsDestroyed()) continue;
             Sprite* sprite = g->DrawnSprite();
             if (sprite && sprite->WantsDecodeForTexture(renderer) && g->IsActiveAndEnabled()) out.push_back(sprite);
@@ -228,11 +250,13 @@ void UiSystem::Draw(SDL_Renderer* renderer) {
     const float outputScale = UiLayout::OutputScale();
     const float screenHeight = static_cast<float>(Screen::height());
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    for (auto& frame : frames_) {
+    for (std::size_t f = cover_.frame; f < frames_.size(); ++f) {
+        RootFrame& frame = frames_[f];
         UiPainter painter(renderer, batch_, frame.root->scaleFactor(), screenHeight, outputScale);
         bool clipping = false;
         UiArea currentClip;
-        for (auto& item : frame.items) {
+        for (std::size_t i = FirstShownItem(f); i < frame.items.size(); ++i) {
+            const UiLayout::DrawItem& item = frame.items[i];
             Graphic* g = item.graphic;
             if (g->IsDestroyed() || !g->IsActiveAndEnabled()) continue;
             if (item.clipped != clipping || (item.clipped && !(item.clip == currentClip))) {

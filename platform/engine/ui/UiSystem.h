@@ -40,6 +40,7 @@ public:
     int Order() const override { return kLayerOrder; }
     void Draw(SDL_Renderer* renderer) override;
     void CollectSpritesToDecode(SDL_Renderer* renderer, std::vector<Sprite*>& out) override;
+    bool CoversView() const override { return cover_.found; }
 
     struct Hit {
         Graphic* graphic = nullptr;
@@ -65,15 +66,25 @@ private:
         UiRoot* root;
         std::vector<UiLayout::DrawItem> items;
     };
+    // The topmost graphic that paints the whole view opaquely: drawing starts there.
+    struct Cover {
+        bool found = false;
+        std::size_t frame = 0;
+        std::size_t item = 0;
+    };
 
     void AttachToRenderer();
     void BuildFrames();
+    void FindCover();
+    // The first item of a root frame that can show (frames below the cover's show none).
+    std::size_t FirstShownItem(std::size_t frame) const { return frame == cover_.frame ? cover_.item : 0; }
     void Began(std::int64_t id, glm::vec2 screen);
     void Moved(std::int64_t id, glm::vec2 screen);
     void Ended(std::int64_t id, glm::vec2 screen, bool cancelled);
     PointerEventData EventFor(std::int64_t id, const Press& press, glm::vec2 canvas) const;
 
     std::vector<RootFrame> frames_;
+    Cover cover_;
     bool framesStale_ = true;
     // The frames were built for this very draw (by CollectSpritesToDecode, just before it).
     bool framesBuiltForDraw_ = false;

@@ -4,11 +4,14 @@
 
 #include "engine/render/PngFile.h"
 
+#include <png.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // Small PNGs written at test time into a folder of their own, which becomes the resources folder.
 class TestImages {
@@ -49,6 +52,20 @@ public:
     }
     void Solid(const std::string& name, int w, int h, Color color) const {
         Write(name, w, h, [=](int, int) { return color; });
+    }
+    // One colour in a file without an alpha channel, as the game's backgrounds are stored.
+    void SolidWithoutAlpha(const std::string& name, int w, int h, Color color) const {
+        const SDL_Color c = color.ToSDL();
+        std::vector<Uint8> rgb;
+        for (int i = 0; i < w * h; ++i) rgb.insert(rgb.end(), {c.r, c.g, c.b});
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        image.width = static_cast<png_uint_32>(w);
+        image.height = static_cast<png_uint_32>(h);
+        image.format = PNG_FORMAT_RGB;
+        std::filesystem::create_directories((folder_ / name).parent_path());
+        if (!png_image_write_to_file(&image, (folder_ / (name + ".png")).c_str(), 0, rgb.data(), 0, nullptr))
+            throw std::runtime_error(std::string("cannot write a test image: ") + image.message);
     }
 
     const std::filesystem::path& folder() const { return folder_; }

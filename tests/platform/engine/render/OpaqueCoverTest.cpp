@@ -1,0 +1,84 @@
+#include "RenderFixture.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiRoot.h"
+#include "engine/ui/UiSystem.h"
+
+#include <string>
+
+namespace {
+const Color kGreen{0, 1, 0, 1};
+const Color kNavy{0.1f, 0.2f, 0.5f, 1};
+}  // namespace
+
+// A world sprite and a UI picture under a full-view image, and a picture above it. What an image
+// hides for certain (it paints every pixel of the view opaque) is neither decoded nor drawn; an
+// image that might let anything through hides nothing.
+class OpaqueCoverTest : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        ui = &app->AddSystem<UiSystem>();
+        images.Solid("Images/world", 16, 16, kGreen);
+        images.Solid("Images/under", 16, 16, kGreen);
+        images.Solid("Images/above", 16, 16, kGreen);
+        images.SolidWithoutAlpha("Images/backdrop", 9, 16, kNavy);
+        images.SolidWithoutAlpha("Images/tall", 8, 16, kNavy);
+        images.Solid("Images/backdropWithAlpha", 9, 16, kNavy);
+    }
+
+    Image& Picture(GameObject& parent, const std::string& name, const std::string& file, glm::vec4 inset) {
+        auto& rect = parent.AddChild(name).AddComponent<UiRect>();
+        rect.Stretch(inset);
+        auto& image = rect.gameObject().AddComponent<Image>();
+        if (!file.empty()) image.sprite = Resources::LoadSprite(file);
+        return image;
+    }
+
+    UiSystem* ui = nullptr;
+};
+
+TEST_F(OpaqueCoverTest, OnlyAnImageThatSurelyPaintsTheWholeViewHidesWhatIsUnderIt) {
+    struct Case {
+        const char* what;
+        const char* file;  // empty: a plain colour
+        float alpha;
+        float inset;
+        bool keepAspect;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"a plain colour over the view", "", 1.0f, 0.0f, false, true},
+        {"a picture without transparency over the view", "Images/backdrop", 1.0f, 0.0f, false, true},
+        {"a colour not quite opaque", "", 0.9f, 0.0f, false, false},
+        {"a plain colour a little short of the view", "", 1.0f, 4.0f, false, false},
+        {"a picture whose file has an alpha channel", "Images/backdropWithAlpha", 1.0f, 0.0f, false, false},
+        {"a picture narrower than the view, keeping its proportions", "Images/tall", 1.0f, 0.0f, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Resources::Clear();
+        auto& world = AddSprite("world", "Images/world", {0, 0, 0});
+        GameObject& canvas = GameObject::Create("Canvas");
+        canvas.AddComponent<UiRoot>();
+        Image& under = Picture(canvas, "Under", "Images/under", glm::vec4(100.0f));
+        Image& cover = Picture(canvas, "Cover", c.file, glm::vec4(c.inset));
+        cover.color = Color{kNavy.r, kNavy.g, kNavy.b, c.alpha};
+        cover.preserveAspect = c.keepAspect;
+        Image& above = Picture(canvas, "Above", "Images/above", {300.0f, 600.0f, 300.0f, 600.0f});
+
+        app->RunFrames(1, 1.0f / 60.0f);
+        SDL_Renderer* renderer = app->Renderer();
+        EXPECT_EQ(world.sprite->WantsDecodeForRegion(renderer), c.hides) << "the world's sprite";
+        EXPECT_EQ(under.sprite->WantsDecodeForTexture(renderer), c.hides) << "the picture under it";
+        EXPECT_FALSE(above.sprite->WantsDecodeForTexture(renderer)) << "the picture above it";
+        auto frame = Screenshot::Capture();
+        ASSERT_TRUE(frame);
+        EXPECT_RGB_NEAR(At(*frame, {0, 0}), 0, 255, 0);
+
+        Destroy(canvas);
+        Destroy(world.gameObject());
+        app->RunFrames(1, 1.0f / 60.0f);
+    }
+}
