@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
         Application::Config config;
         config.window = true;
         config.vsync = true;
+        config.openRendererLate = true;
         config.seed = static_cast<std::uint32_t>(SDL_GetPerformanceCounter());
         Application app(config);
         if (std::string problem = DisplayCheck::Problem(app.VideoDriver(), Environment::Get("SDL_VIDEODRIVER"),

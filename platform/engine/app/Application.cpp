@@ -16,8 +16,11 @@ Application::Application(const Config& config) : config_(config) {
     Time::Reset();
     Random::InitState(config.seed);
     world_ = std::make_unique<World>();
-    if (config.window) OpenWindow();
-    Screen::Set(config.logicalWidth, config.logicalHeight, renderer_);
+    if (config.window) {
+        OpenWindow();
+        if (!config.openRendererLate) OpenRenderer();
+    }
+    Screen::Set(config.logicalWidth, config.logicalHeight, renderer_, window_);
 }
 
 Application::~Application() {
@@ -63,7 +66,11 @@ void Application::OpenWindow() {
     window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("window could not open: ") + SDL_GetError());
+    // SDL falls back to a driver of its own choosing when none is named; only this says which.
+    if (const char* driver = SDL_GetCurrentVideoDriver()) videoDriver_ = driver;
+}
 
+void Application::OpenRenderer() {
     Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     if (config_.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
     for (const char* driver : {"opengl", "opengles2"}) {
@@ -82,8 +89,6 @@ void Application::OpenWindow() {
     const bool hasInfo = SDL_GetRendererInfo(renderer_, &info) == 0;
     if (hasInfo) Log::Info(std::string("Renderer: ") + info.name);
 
-    // SDL falls back to a driver of its own choosing when none is named; only this says which.
-    if (const char* driver = SDL_GetCurrentVideoDriver()) videoDriver_ = driver;
     // A headless driver may claim vsync but never waits for a display.
     displayPaces_ = config_.vsync && hasInfo && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
                     !IsHeadlessDriver(videoDriver_);
@@ -91,6 +96,14 @@ void Application::OpenWindow() {
     const int display = SDL_GetWindowDisplayIndex(window_);
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
         refreshRate_ = mode.refresh_rate;
+}
+
+void Application::OpenRendererLate() {
+    for (auto& s : systems_) s->BeforeRendererOpens();
+    OpenRenderer();
+    Screen::Set(config_.logicalWidth, config_.logicalHeight, renderer_, window_);
+    const SystemContext context = Context();
+    for (auto& s : systems_) s->OnRendererOpened(context);
 }
 
 bool Application::IsHeadlessDriver(const std::string& driver) {
@@ -141,6 +154,7 @@ void Application::Frame(float dt) {
     if (world_->ProcessDestroysAndLoads())
         for (auto& s : systems_) s->OnSceneLoaded();
     // 8. rendering
+    if (window_ && !renderer_) OpenRendererLate();
     bool drawn = false;
     for (auto& s : systems_) {
         s->Render();
@@ -163,14 +177,15 @@ void Application::Run(int maxFrames) {
     Uint64 last = SDL_GetPerformanceCounter();
     const Uint64 ticks = SDL_GetPerformanceFrequency();
     const double frequency = static_cast<double>(ticks);
-    const int cap = FrameCapHz();
-    const Uint64 period = cap > 0 ? ticks / static_cast<Uint64>(cap) : 0;
     // Deadlines add up, so the waits' millisecond rounding evens out over the frames.
     Uint64 deadline = last;
     float dt = 1.0f / 60.0f;
     for (int frame = 0; !quitRequested_ && (maxFrames < 0 || frame < maxFrames); ++frame) {
         Frame(dt);
-        if (period > 0) {
+        // Asked after the frame: a renderer opened late is open by then, and says whether it is paced.
+        const int cap = FrameCapHz();
+        const Uint64 period = cap > 0 ? ticks / static_cast<Uint64>(cap) : 0;
+        if (period > 0 && frame + 1 != maxFrames) {
             deadline += period;
             const Uint64 before = SDL_GetPerformanceCounter();
             if (before < deadline) SDL_Delay(static_cast<Uint32>((deadline - before) * 1000 / ticks));

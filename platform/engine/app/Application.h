@@ -26,6 +26,10 @@ public:
         int windowWidth = 0;
         int windowHeight = 0;
         bool vsync = false;
+        // The renderer opens in the first frame's rendering step, after its logic, instead of with
+        // the window: creating it takes the most of a start-up, and the pictures that frame shows
+        // decode meanwhile. Systems meet it in OnRendererOpened.
+        bool openRendererLate = false;
         std::uint32_t seed = 12345;
     };
 
@@ -87,6 +91,8 @@ public:
 private:
     void PumpEvents();
     void OpenWindow();
+    void OpenRenderer();
+    void OpenRendererLate();
 
     static Application* current_;
     Config config_;

@@ -60,13 +60,33 @@ void (*RenderSystem::UnpacedFinish(const SystemContext& context))() {
     return reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 }
 
-RenderSystem::RenderSystem(const SystemContext& context)
-    : renderer_(context.renderer), finishGl_(UnpacedFinish(context)) {
+RenderSystem::RenderSystem(const SystemContext& context) {
+    AttachRenderer(context);
+    Sprite::ForgetTextures();
+}
+
+void RenderSystem::AttachRenderer(const SystemContext& context) {
+    renderer_ = context.renderer;
+    finishGl_ = UnpacedFinish(context);
     if (renderer_) {
         masks_ = std::make_unique<MaskCompositor>(renderer_);
         atlas_ = std::make_unique<SpriteAtlas>(renderer_);
     }
-    Sprite::ForgetTextures();
+}
+
+void RenderSystem::BeforeRendererOpens() {
+    Camera* camera = TakeView();
+    DecodeWhatTheFrameShows(camera != nullptr);
+}
+
+void RenderSystem::OnRendererOpened(const SystemContext& context) { AttachRenderer(context); }
+
+Camera* RenderSystem::TakeView() {
+    Camera* camera = Camera::main();
+    if (camera) worldToPixels_ = camera->WorldToDrawMatrix();
+    width_ = static_cast<float>(Screen::width());
+    height_ = static_cast<float>(Screen::height());
+    return camera;
 }
 
 RenderSystem::~RenderSystem() {
@@ -100,30 +120,23 @@ void RenderSystem::DrawFrame(SDL_Texture* target) {
     statistics_ = {};
     batch_.ResetStatistics();
     SDL_SetRenderTarget(renderer_, target);
+    Camera* camera = TakeView();
+    const bool world = DecodeWhatTheFrameShows(camera != nullptr);
     // Black bars around the letterboxed view, then the camera's background inside it. When the
     // view covers the whole target there are no bars, and one clear in the background's colour
-    // spares a second pass over every pixel.
+    // spares a second pass over every pixel. A layer that covers the view hides the background too.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    Camera* camera = Camera::main();
-    bool noBars = camera && ViewFillsTarget(renderer_, target);
-    SDL_Color bg = camera ? camera->backgroundColor.ToSDL() : SDL_Color{0, 0, 0, 255};
+    bool noBars = world && ViewFillsTarget(renderer_, target);
+    SDL_Color bg = world ? camera->backgroundColor.ToSDL() : SDL_Color{0, 0, 0, 255};
     if (noBars)
         SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     else
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    if (camera) {
-        if (!noBars) {
-            SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-            SDL_RenderFillRect(renderer_, nullptr);
-        }
-        worldToPixels_ = camera->WorldToDrawMatrix();
+    if (world && !noBars) {
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderFillRect(renderer_, nullptr);
     }
-    width_ = static_cast<float>(Screen::width());
-    height_ = static_cast<float>(Screen::height());
-    std::stable_sort(layers_.begin(), layers_.end(),
-                     [](const RenderLayer* a, const RenderLayer* b) { return a->Order() < b->Order(); });
-    bool world = DecodeWhatTheFrameShows(camera != nullptr);
     if (world) DrawWorld(target);
     std::vector<RenderLayer*> layers(layers_.begin() + static_cast<std::ptrdiff_t>(firstShownLayer_), layers_.end());
     for (RenderLayer* layer : layers) {
@@ -135,6 +148,8 @@ void RenderSystem::DrawFrame(SDL_Texture* target) {
 }
 
 bool RenderSystem::DecodeWhatTheFrameShows(bool withWorld) {
+    std::stable_sort(layers_.begin(), layers_.end(),
+                     [](const RenderLayer* a, const RenderLayer* b) { return a->Order() < b->Order(); });
     toDecode_.clear();
     firstShownLayer_ = 0;
     for (std::size_t i = layers_.size(); i-- > 0;) {

@@ -17,6 +17,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+class Camera;
 class RenderLayer;
 class Sprite;
 class SpriteRenderer;
@@ -40,6 +41,9 @@ public:
     void Visibility() override;
     void Render() override;
     void OnSceneLoaded() override;
+    // What the first frame shows starts decoding while the renderer is being made.
+    void BeforeRendererOpens() override;
+    void OnRendererOpened(const SystemContext& context) override;
 
     // Draws the whole frame into target (null: the window) without presenting it.
     void DrawFrame(SDL_Texture* target = nullptr);
@@ -75,6 +79,9 @@ private:
     // glFinish of the renderer's GL context when frames are not paced by the display; else null.
     static void (*UnpacedFinish(const SystemContext& context))();
 
+    void AttachRenderer(const SystemContext& context);
+    // The camera's mapping and the screen's size for this frame's drawing; the camera, if any.
+    Camera* TakeView();
     void CollectDrawList();
     // Starts decoding, side by side, every picture this frame is about to show for the first time.
     // withWorld: a camera shows the world this frame (else only the layers draw). Layers come first,

@@ -1,5 +1,6 @@
 #pragma once
 struct SDL_Renderer;
+struct SDL_Window;
 
 // The game's logical screen in pixels (portrait 720 x 1280), whatever the window's size, and how
 // many output pixels one logical pixel covers. The window's owner sets both; without a window
@@ -14,7 +15,7 @@ public:
     // Follows window resizes: read from the renderer each time.
     static float outputScale();
 
-    // output may be null (no window).
-    static void Set(int width, int height, SDL_Renderer* output);
+    // output may be null (no window, or its renderer not open yet: the scale then follows the window).
+    static void Set(int width, int height, SDL_Renderer* output, SDL_Window* window = nullptr);
     static void Reset() { Set(kDefaultWidth, kDefaultHeight, nullptr); }
 };

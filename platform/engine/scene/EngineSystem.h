@@ -13,4 +13,8 @@ public:
     virtual void Render() {}
     // After a scene was torn down and rebuilt, so systems can drop what they cached.
     virtual void OnSceneLoaded() {}
+    // A renderer opened late (see Application::Config): just before it opens, in the first frame's
+    // rendering step, and just after, with it in the context.
+    virtual void BeforeRendererOpens() {}
+    virtual void OnRendererOpened(const struct SystemContext& context) { (void)context; }
 };

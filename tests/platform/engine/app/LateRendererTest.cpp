@@ -1,0 +1,80 @@
+#include "../render/TestImages.h"
+#include "engine/app/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// Notes what each hook saw, added after the render system so its hooks run after that one's.
+class HookWitness : public EngineSystem {
+public:
+    explicit HookWitness(Application& app, const Sprite& sprite) : app_(app), sprite_(sprite) {}
+    void BeforeRendererOpens() override {
+        ++before;
+        rendererBefore = app_.Renderer() != nullptr;
+        decodingBefore = !sprite_.WantsDecodeForRegion(nullptr);
+        scaleBefore = Screen::outputScale();
+    }
+    void OnRendererOpened(const SystemContext& context) override {
+        ++opened;
+        contextHasRenderer = context.renderer != nullptr && context.renderer == app_.Renderer();
+    }
+    int before = 0, opened = 0;
+    bool rendererBefore = true, decodingBefore = false, contextHasRenderer = false;
+    float scaleBefore = 0.0f;
+
+private:
+    Application& app_;
+    const Sprite& sprite_;
+};
+}  // namespace
+
+// The game opens its renderer in the first frame, once that frame's logic has run: the pictures
+// it shows decode while the renderer is being made, and everything draws as with an early one.
+TEST(LateRendererTest, OpensInTheFirstFrameAfterItsPicturesStartedDecoding) {
+    TestImages images;
+    Resources::Clear();
+    images.Solid("Images/shown", 32, 32, Color{1, 0, 0, 1});
+    Application::Config config;
+    config.window = true;
+    config.openRendererLate = true;
+    config.logicalWidth = 720;
+    config.logicalHeight = 1280;
+    config.windowWidth = 360;
+    config.windowHeight = 640;
+    {
+        Application app(config);
+        EXPECT_EQ(app.Renderer(), nullptr);
+        auto& render = app.AddSystem<RenderSystem>();
+        GameObject& cam = GameObject::Create("Main Camera");
+        cam.SetTag("MainCamera");
+        cam.transform().SetPosition({0, 0, -10});
+        cam.AddComponent<Camera>();
+        auto& shown = GameObject::Create("shown").AddComponent<SpriteRenderer>();
+        shown.sprite = Resources::LoadSprite("Images/shown");
+        ASSERT_TRUE(shown.sprite);
+        auto& witness = app.AddSystem<HookWitness>(app, *shown.sprite);
+
+        app.RunFrames(1, 1.0f / 60.0f);
+        EXPECT_EQ(witness.before, 1);
+        EXPECT_EQ(witness.opened, 1);
+        EXPECT_FALSE(witness.rendererBefore);
+        EXPECT_TRUE(witness.decodingBefore) << "the frame's picture was not decoding while the renderer opened";
+        EXPECT_TRUE(witness.contextHasRenderer);
+        // The scale the UI lays out by is the window's before the renderer says it.
+        EXPECT_FLOAT_EQ(witness.scaleBefore, 0.5f);
+        EXPECT_FLOAT_EQ(Screen::outputScale(), 0.5f);
+        EXPECT_EQ(render.statistics().spritesDrawn, 1);
+        EXPECT_GT(app.FrameCapHz(), 0);
+
+        app.RunFrames(2, 1.0f / 60.0f);
+        EXPECT_EQ(witness.before, 1) << "opened once only";
+        EXPECT_EQ(witness.opened, 1);
+    }
+    Resources::Clear();
+}
