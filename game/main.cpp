@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "ResourceFolderCheck.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/TtfLibrary.h"
 #include "Scenes/SceneRegistry.h"
 #include "engine/render/Screenshot.h"
 
@@ -51,6 +52,9 @@ int main(int argc, char** argv) {
         config.openRendererLate = true;
         config.seed = static_cast<std::uint32_t>(SDL_GetPerformanceCounter());
         Application app(config);
+        // The first text waits for it; until then it loads beside the start. Not sooner: starting
+        // SDL's video loads libraries too, and would wait for it.
+        TtfLibrary::StartLoading();
         if (std::string problem = DisplayCheck::Problem(app.VideoDriver(), Environment::Get("SDL_VIDEODRIVER"),
                                                         options.frames > 0);
             !problem.empty()) {

@@ -1,9 +1,9 @@
 #include "engine/text/Font.h"
 
 #include "engine/base/Log.h"
+#include "engine/text/TtfLibrary.h"
 
 #include <SDL_render.h>
-#include <SDL_ttf.h>
 #include <algorithm>
 
 namespace {
@@ -14,11 +14,16 @@ constexpr int kAtlasMaxHeight = 4096;
 // Empty pixels around each glyph, so filtering never bleeds a neighbour in.
 constexpr int kPadding = 1;
 
-bool EnsureTtf() {
-    if (TTF_WasInit() > 0) return true;
-    if (TTF_Init() == 0) return true;
-    Log::Error(std::string("Fonts are unavailable: ") + TTF_GetError());
-    return false;
+// SDL_ttf, loaded and started; null (said in the log) when it cannot be.
+const TtfLibrary* EnsureTtf() {
+    const TtfLibrary* ttf = TtfLibrary::Get();
+    if (!ttf) {
+        Log::Error("Fonts are unavailable: " + TtfLibrary::Problem());
+        return nullptr;
+    }
+    if (ttf->WasInit() > 0 || ttf->Init() == 0) return ttf;
+    Log::Error(std::string("Fonts are unavailable: ") + SDL_GetError());
+    return nullptr;
 }
 
 SurfacePtr NewAtlas(int w, int h) {
@@ -29,23 +34,24 @@ SurfacePtr NewAtlas(int w, int h) {
 }  // namespace
 
 std::unique_ptr<Font> Font::Open(const std::string& file, int pixelSize) {
-    if (!EnsureTtf()) return nullptr;
-    TTF_Font* font = TTF_OpenFont(file.c_str(), std::max(1, pixelSize));
+    const TtfLibrary* ttf = EnsureTtf();
+    if (!ttf) return nullptr;
+    TTF_Font* font = ttf->OpenFont(file.c_str(), std::max(1, pixelSize));
     if (!font) {
-        Log::Error("Font " + file + " could not be opened: " + TTF_GetError());
+        Log::Error("Font " + file + " could not be opened: " + SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<Font>(new Font(font, std::max(1, pixelSize)));
+    return std::unique_ptr<Font>(new Font(*ttf, font, std::max(1, pixelSize)));
 }
 
-Font::Font(TTF_Font* font, int pixelSize) : font_(font), pixelSize_(pixelSize) {
+Font::Font(const TtfLibrary& ttf, TTF_Font* font, int pixelSize) : ttf_(ttf), font_(font), pixelSize_(pixelSize) {
     // The font's own hinting: as crisp as the light kind for this face, and it spares the automatic
     // hinter's analysis of the face at every size, which showed in the start-up.
-    TTF_SetFontHinting(font_, TTF_HINTING_NORMAL);
-    TTF_SetFontKerning(font_, 1);
-    ascent_ = TTF_FontAscent(font_);
-    descent_ = TTF_FontDescent(font_);
-    lineSkip_ = TTF_FontLineSkip(font_);
+    ttf_.SetFontHinting(font_, TTF_HINTING_NORMAL);
+    ttf_.SetFontKerning(font_, 1);
+    ascent_ = ttf_.FontAscent(font_);
+    descent_ = ttf_.FontDescent(font_);
+    lineSkip_ = ttf_.FontLineSkip(font_);
     // Room for about two rows of glyphs: most sizes draw a few words, and the atlas doubles when
     // more are needed, so no size pays upfront for glyphs it never draws.
     int rows = std::clamp(pixelSize * 2 + 8, 64, 1024) | 1;
@@ -54,20 +60,20 @@ Font::Font(TTF_Font* font, int pixelSize) : font_(font), pixelSize_(pixelSize) {
 
 Font::~Font() {
     ReleaseTexture();
-    TTF_CloseFont(font_);
+    ttf_.CloseFont(font_);
 }
 
 int Font::Kerning(char32_t previous, char32_t next) const {
-    return TTF_GetFontKerningSizeGlyphs32(font_, previous, next);
+    return ttf_.GetFontKerningSizeGlyphs32(font_, previous, next);
 }
 
 const Font::Glyph& Font::GetGlyph(char32_t codepoint) {
     if (auto it = glyphs_.find(codepoint); it != glyphs_.end()) return it->second;
     Glyph glyph;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (TTF_GlyphMetrics32(font_, codepoint, &minx, &maxx, &miny, &maxy, &advance) == 0) glyph.advance = advance;
+    if (ttf_.GlyphMetrics32(font_, codepoint, &minx, &maxx, &miny, &maxy, &advance) == 0) glyph.advance = advance;
 
-    SurfacePtr rendered(TTF_RenderGlyph32_Blended(font_, codepoint, SDL_Color{255, 255, 255, 255}));
+    SurfacePtr rendered(ttf_.RenderGlyph32_Blended(font_, codepoint, SDL_Color{255, 255, 255, 255}));
     if (rendered) rendered.reset(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (rendered && atlas_) {
         // The glyph's own box inside the rendered surface: the origin sits at x = max(0, -minx),

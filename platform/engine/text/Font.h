@@ -9,6 +9,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
+class TtfLibrary;
 
 // One typeface at one pixel size, with its glyphs packed into an atlas as they are first needed.
 // Metrics and the atlas pixels need no renderer; the texture is made when the text is drawn.
@@ -45,10 +46,11 @@ public:
     void ReleaseTexture();
 
 private:
-    Font(TTF_Font* font, int pixelSize);
+    Font(const TtfLibrary& ttf, TTF_Font* font, int pixelSize);
     bool Place(int w, int h, SDL_Rect& out);
     void Grow();
 
+    const TtfLibrary& ttf_;
     TTF_Font* font_;
     int pixelSize_;
     int ascent_ = 0;

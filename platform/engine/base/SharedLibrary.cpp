@@ -1,0 +1,30 @@
+#include "engine/base/SharedLibrary.h"
+
+#include <dlfcn.h>
+
+SharedLibrary::Opened SharedLibrary::Open(const std::string& soname) {
+    // Local: its symbols are looked up here only, and libraries opened later search fewer.
+    void* handle = dlopen(soname.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle) return {handle, {}};
+    const char* why = dlerror();
+    return {nullptr, soname + " could not be loaded: " + (why ? why : "no reason given")};
+}
+
+void SharedLibrary::StartLoading() {
+    std::lock_guard lock(mutex_);
+    if (done_ || loading_.valid()) return;
+    loading_ = std::async(std::launch::async, [soname = soname_] { return Open(soname); });
+}
+
+bool SharedLibrary::Wait() {
+    std::lock_guard lock(mutex_);
+    if (!done_) {
+        Opened opened = loading_.valid() ? loading_.get() : Open(soname_);
+        handle_ = opened.handle;
+        error_ = std::move(opened.error);
+        done_ = true;
+    }
+    return handle_ != nullptr;
+}
+
+void* SharedLibrary::Symbol(const char* name) const { return handle_ ? dlsym(handle_, name) : nullptr; }

@@ -1,0 +1,45 @@
+#include "engine/text/TtfLibrary.h"
+
+#include "engine/base/SharedLibrary.h"
+
+namespace {
+SharedLibrary& Library() {
+    static SharedLibrary library("libSDL2_ttf-2.0.so.0");
+    return library;
+}
+
+// Resolved once, by the first caller; the others wait for it.
+struct Bound {
+    TtfLibrary functions;
+    bool ok = false;
+    Bound() {
+        SharedLibrary& l = Library();
+        TtfLibrary& f = functions;
+        ok = l.Wait() && l.Bind(f.WasInit, "TTF_WasInit") && l.Bind(f.Init, "TTF_Init") &&
+             l.Bind(f.OpenFont, "TTF_OpenFont") && l.Bind(f.CloseFont, "TTF_CloseFont") &&
+             l.Bind(f.SetFontHinting, "TTF_SetFontHinting") && l.Bind(f.SetFontKerning, "TTF_SetFontKerning") &&
+             l.Bind(f.FontAscent, "TTF_FontAscent") && l.Bind(f.FontDescent, "TTF_FontDescent") &&
+             l.Bind(f.FontLineSkip, "TTF_FontLineSkip") &&
+             l.Bind(f.GetFontKerningSizeGlyphs32, "TTF_GetFontKerningSizeGlyphs32") &&
+             l.Bind(f.GlyphMetrics32, "TTF_GlyphMetrics32") &&
+             l.Bind(f.RenderGlyph32_Blended, "TTF_RenderGlyph32_Blended");
+    }
+};
+
+const Bound& Resolved() {
+    static const Bound bound;
+    return bound;
+}
+}  // namespace
+
+void TtfLibrary::StartLoading() { Library().StartLoading(); }
+
+const TtfLibrary* TtfLibrary::Get() {
+    const Bound& bound = Resolved();
+    return bound.ok ? &bound.functions : nullptr;
+}
+
+std::string TtfLibrary::Problem() {
+    Resolved();
+    return Library().error();
+}
