@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/MixerLibrary.h"
 #include "CommandLine.h"
 #include "DAL/DatabaseManager.h"
 #include "DAL/PersistentDataPath.h"
@@ -52,9 +53,11 @@ int main(int argc, char** argv) {
         config.openRendererLate = true;
         config.seed = static_cast<std::uint32_t>(SDL_GetPerformanceCounter());
         Application app(config);
-        // The first text waits for it; until then it loads beside the start. Not sooner: starting
-        // SDL's video loads libraries too, and would wait for it.
-        TtfLibrary::StartLoading();
+        // The first sound and the first text wait for these; until then they load beside the start,
+        // the sound first, as it is wanted first. Not sooner: starting SDL's video loads libraries
+        // too, and would wait for them.
+        AudioDevice::Shared().StartOpening();
+        TtfLibrary::StartLoading([] { MixerLibrary::Get(); });
         if (std::string problem = DisplayCheck::Problem(app.VideoDriver(), Environment::Get("SDL_VIDEODRIVER"),
                                                         options.frames > 0);
             !problem.empty()) {

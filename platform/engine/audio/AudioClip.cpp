@@ -1,10 +1,11 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 
-#include <SDL_mixer.h>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,23 @@ bool LooksLikeWav(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in.read(header, sizeof header)) return false;
     return std::memcmp(header, "RIFF", 4) == 0 && std::memcmp(header + 8, "WAVE", 4) == 0;
+}
+
+// The format chunk whole and the data chunk begun: what opening a stream reads before any sample.
+bool ReachesSoundData(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(12);
+    bool format = false;
+    char chunk[8];
+    while (in.read(chunk, sizeof chunk)) {
+        const auto* b = reinterpret_cast<const unsigned char*>(chunk + 4);
+        const std::uint32_t size = b[0] | (b[1] << 8) | (b[2] << 16) | (std::uint32_t{b[3]} << 24);
+        if (std::memcmp(chunk, "data", 4) == 0) return format;
+        if (std::memcmp(chunk, "fmt ", 4) == 0) format = size >= 16;
+        // Chunks are padded to an even size; a chunk that runs past the end ends the search.
+        if (!in.seekg(size + (size & 1), std::ios::cur) || in.peek() == EOF) return false;
+    }
+    return false;
 }
 
 std::map<std::pair<std::string, AudioClip::Kind>, std::weak_ptr<AudioClip>>& Cache() {
@@ -39,19 +57,17 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, Kind kind) {
     }
     std::shared_ptr<AudioClip> clip(new AudioClip(path, kind));
     clip->file_ = file;
-    if (kind == Kind::Sound) {
-        // A sound's samples wait until it is played: most clips of a scene are not heard at its
-        // start, and decoded they take many times their file's size.
-        if (!LooksLikeWav(file)) {
-            Log::Warning("Audio clip could not be read: " + file + ": not a WAV file");
-            return nullptr;
-        }
-    } else if (AudioDevice::Shared().EnsureOpen()) {
-        clip->music_ = Mix_LoadMUS(file.c_str());
-        if (!clip->music_) {
-            Log::Warning("Audio clip could not be read: " + file + ": " + Mix_GetError());
-            return nullptr;
-        }
+    // Samples and streams wait until the clip is played: most clips of a scene are not heard at
+    // its start, decoded sounds take many times their file's size, and the output may still be
+    // opening while the scene loads.
+    if (!LooksLikeWav(file)) {
+        Log::Warning("Audio clip could not be read: " + file + ": not a WAV file");
+        return nullptr;
+    }
+    // Music was opened here once; a track cut short before its samples is still said at load.
+    if (kind == Kind::Music && !ReachesSoundData(file)) {
+        Log::Warning("Audio clip could not be read: " + file + ": cut short before its sound data");
+        return nullptr;
     }
     Cache()[key] = clip;
     return clip;
@@ -61,13 +77,22 @@ Mix_Chunk* AudioClip::chunk() {
     if (chunk_ || decodeTried_ || kind_ != Kind::Sound) return chunk_;
     if (!AudioDevice::Shared().EnsureOpen()) return nullptr;
     decodeTried_ = true;
-    chunk_ = Mix_LoadWAV(file_.c_str());
-    if (!chunk_) Log::Warning("Audio clip could not be read: " + file_ + ": " + Mix_GetError());
+    chunk_ = MixerLibrary::Get()->LoadWAV(file_.c_str());
+    if (!chunk_) Log::Warning("Audio clip could not be read: " + file_ + ": " + SDL_GetError());
     return chunk_;
 }
 
+_Mix_Music* AudioClip::music() {
+    if (music_ || decodeTried_ || kind_ != Kind::Music) return music_;
+    if (!AudioDevice::Shared().EnsureOpen()) return nullptr;
+    decodeTried_ = true;
+    music_ = MixerLibrary::Get()->LoadMUS(file_.c_str());
+    if (!music_) Log::Warning("Audio clip could not be read: " + file_ + ": " + SDL_GetError());
+    return music_;
+}
+
 AudioClip::~AudioClip() {
-    // Freeing stops any channel still playing it.
-    if (chunk_) Mix_FreeChunk(chunk_);
-    if (music_) Mix_FreeMusic(music_);
+    // Freeing stops any channel still playing it; either exists only once the mixer is open.
+    if (chunk_) MixerLibrary::Get()->FreeChunk(chunk_);
+    if (music_) MixerLibrary::Get()->FreeMusic(music_);
 }

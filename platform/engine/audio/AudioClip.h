@@ -12,9 +12,9 @@ public:
     enum class Kind { Sound, Music };
 
     // "<Resources>/<path>", with ".wav" added when the path has no extension; loaded once and handed
-    // out again while in use. Null, with a warning, when the file is missing or unreadable (for a
-    // sound: not a WAV file; one whose data is broken past its header says so when first played).
-    // With no audio device the clip exists but holds no sound.
+    // out again while in use. Null, with a warning, when the file is missing or not a WAV file; one
+    // whose data is broken past its header says so when first played. With no audio device the
+    // clip exists but holds no sound.
     static std::shared_ptr<AudioClip> Load(const std::string& path, Kind kind = Kind::Sound);
 
     ~AudioClip();
@@ -23,9 +23,10 @@ public:
 
     const std::string& name() const { return name_; }
     Kind kind() const { return kind_; }
-    // The decoded sound, decoded on first use; null in silent mode or when it cannot be decoded.
+    // The decoded sound, or the music's stream, made on first use; null in silent mode or when it
+    // cannot be read.
     Mix_Chunk* chunk();
-    _Mix_Music* music() const { return music_; }
+    _Mix_Music* music();
 
 private:
     AudioClip(std::string name, Kind kind) : name_(std::move(name)), kind_(kind) {}

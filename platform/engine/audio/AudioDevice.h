@@ -2,9 +2,12 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <future>
+#include <string>
 
 struct Mix_Chunk;
 struct _Mix_Music;
+class MixerLibrary;
 
 // The one SDL_mixer output of the process. It opens on first use; when no audio device can be
 // opened the game runs silent and says so once. Knows when a play has ended, also a play that
@@ -15,6 +18,9 @@ public:
 
     static AudioDevice& Shared();
 
+    // Loads SDL_mixer and opens the output on a thread of its own, so the game's start goes on
+    // meanwhile; the first EnsureOpen waits for it. Once tried, it does nothing.
+    void StartOpening();
     // True when sound can be heard; the first failure logs one warning, later calls stay silent.
     bool EnsureOpen();
     bool IsOpen() const { return open_; }
@@ -40,11 +46,16 @@ public:
 private:
     AudioDevice() = default;
     ~AudioDevice();
+    // The reason when the output cannot be opened; empty when it is.
+    std::string Open();
     // Halts every channel and the music, and stops hearing of their ends.
-    static void StopEverything();
+    void StopEverything();
     static void ChannelFinished(int channel);
     static void MusicFinished();
 
+    // Set by Open, on whichever thread opens.
+    const MixerLibrary* mix_ = nullptr;
+    std::future<std::string> opening_;
     bool tried_ = false;
     bool open_ = false;
     bool audioSubsystem_ = false;

@@ -10,10 +10,13 @@ SharedLibrary::Opened SharedLibrary::Open(const std::string& soname) {
     return {nullptr, soname + " could not be loaded: " + (why ? why : "no reason given")};
 }
 
-void SharedLibrary::StartLoading() {
+void SharedLibrary::StartLoading(std::function<void()> first) {
     std::lock_guard lock(mutex_);
     if (done_ || loading_.valid()) return;
-    loading_ = std::async(std::launch::async, [soname = soname_] { return Open(soname); });
+    loading_ = std::async(std::launch::async, [soname = soname_, first = std::move(first)] {
+        if (first) first();
+        return Open(soname);
+    });
 }
 
 bool SharedLibrary::Wait() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <future>
 #include <mutex>
 #include <string>
@@ -12,8 +13,9 @@ public:
     SharedLibrary(const SharedLibrary&) = delete;
     SharedLibrary& operator=(const SharedLibrary&) = delete;
 
-    // Starts opening it in the background; later calls, and calls once it is open, do nothing.
-    void StartLoading();
+    // Starts opening it in the background, after first (on that thread) when given; later calls,
+    // and calls once it is open, do nothing.
+    void StartLoading(std::function<void()> first = {});
     // Opens it (or waits for the background opening); false when it cannot be, with the reason
     // in error().
     bool Wait();

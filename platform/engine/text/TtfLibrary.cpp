@@ -32,7 +32,7 @@ const Bound& Resolved() {
 }
 }  // namespace
 
-void TtfLibrary::StartLoading() { Library().StartLoading(); }
+void TtfLibrary::StartLoading(std::function<void()> first) { Library().StartLoading(std::move(first)); }
 
 const TtfLibrary* TtfLibrary::Get() {
     const Bound& bound = Resolved();

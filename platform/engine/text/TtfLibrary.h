@@ -1,5 +1,6 @@
 #pragma once
 #include <SDL_ttf.h>
+#include <functional>
 #include <string>
 
 // The SDL_ttf functions the fonts call, from the library opened at run time: linked, it and the
@@ -7,7 +8,8 @@
 // loading it first thing, on a thread of its own; the first font waits for it.
 class TtfLibrary {
 public:
-    static void StartLoading();
+    // Starts loading it on a thread of its own, after first (on that thread) when given.
+    static void StartLoading(std::function<void()> first = {});
     // The functions; null when SDL_ttf cannot be loaded (Problem() says why), and no text shows.
     static const TtfLibrary* Get();
     static std::string Problem();

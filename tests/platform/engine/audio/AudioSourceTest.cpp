@@ -1,12 +1,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "platform/engine/animation/TempResources.h"
 #include "support/EngineFixture.h"
 
-#include <SDL_mixer.h>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +14,9 @@
 #include <string>
 
 namespace {
+// The mixer the device opened, to look past it in the tests.
+const MixerLibrary& Mixer() { return *MixerLibrary::Get(); }
+
 // A mono 16-bit WAV of a quiet tone, long enough not to end by itself while a test runs.
 void WriteWav(const std::string& file, float seconds) {
     const std::uint32_t rate = 22050;
@@ -70,7 +73,7 @@ TEST_F(AudioSourceTest, PlayStopAndTheEndOfAClip) {
 
     // A clip that ends reports not playing, also once its channel is playing something else.
     source.Play();
-    Mix_HaltChannel(-1);  // what the mixer does when a clip runs out
+    Mixer().HaltChannel(-1);  // what the mixer does when a clip runs out
     EXPECT_FALSE(source.isPlaying());
     AudioSource& other = Source(bubble);
     other.Play();
@@ -83,12 +86,12 @@ TEST_F(AudioSourceTest, ANewPlayCutsTheOneBeforeAndVolumeFollows) {
     source.loop = true;
     source.Play();
     source.Play();
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(Mixer().Playing(-1), 1);
     int channel = 0;
-    while (channel < AudioDevice::kChannels && !Mix_Playing(channel)) ++channel;
+    while (channel < AudioDevice::kChannels && !Mixer().Playing(channel)) ++channel;
     ASSERT_LT(channel, AudioDevice::kChannels);
     source.SetVolume(0.5f);
-    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mixer().Volume(channel, -1), MIX_MAX_VOLUME / 2);
     source.SetVolume(3.0f);
     EXPECT_FLOAT_EQ(source.volume(), 1.0f);
     source.Stop();
@@ -105,7 +108,7 @@ TEST_F(AudioSourceTest, SwitchingOffOrDestroyingTheSourceStopsIt) {
     EXPECT_FALSE(a.isPlaying()) << "a switched-off source does not play";
     Destroy(b.gameObject());
     Frames(1);
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(Mixer().Playing(-1), 0);
 }
 
 TEST_F(AudioSourceTest, PlayOnAwakeStartsWithTheObject) {
@@ -131,7 +134,7 @@ TEST_F(AudioSourceTest, MusicPlaysOneTrackAtATime) {
     second.Play();
     EXPECT_TRUE(second.isPlaying());
     EXPECT_FALSE(first.isPlaying());
-    Mix_HaltMusic();
+    Mixer().HaltMusic();
     EXPECT_FALSE(second.isPlaying());
 }
 
@@ -201,4 +204,74 @@ TEST_F(AudioSourceTest, ABrokenSoundIsRefusedAtLoadOrSaidOnceWhenFirstPlayed) {
     AudioSource& good = Source(bubble);
     good.Play();
     EXPECT_TRUE(good.isPlaying());
+}
+
+// A track streams when played; one cut short before its samples is refused at load, as when it
+// was opened there, and one whose samples are garbage is said when it first plays.
+TEST_F(AudioSourceTest, ABrokenMusicTrackIsRefusedAtLoadOrSaidWhenFirstPlayed) {
+    const std::string music = folder.path() + "/Audio/Music/";
+    WriteWav(music + "Whole.wav", 1);
+    std::string whole;
+    {
+        std::ifstream in(music + "Whole.wav", std::ios::binary);
+        whole.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"Header", whole.substr(0, 12), false},
+        {"NoData", whole.substr(0, 36), false},
+        {"DataCut", whole.substr(0, 40), false},
+        {"FormatCut", whole.substr(0, 30), false},
+        {"DataBegun", whole.substr(0, 48), true},
+        {"Whole", whole, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            std::ofstream out(music + c.name + ".wav", std::ios::binary);
+            out << c.bytes;
+        }
+        log.Clear();
+        auto clip = AudioClip::Load(std::string("Audio/Music/") + c.name, AudioClip::Kind::Music);
+        EXPECT_EQ(clip != nullptr, c.loads);
+        if (!c.loads) {
+            EXPECT_TRUE(log.ContainsFragment(LogCapture::Level::Warning, "cut short before its sound data"));
+        }
+    }
+    // Samples of garbage behind a whole header: only playing can tell.
+    {
+        std::ofstream out(music + "Noise.wav", std::ios::binary);
+        const std::string sixteen("\x10\0\0\0", 4), zero(4, '\0');
+        out << "RIFF" << zero << "WAVEfmt " << sixteen << std::string(16, '\xff') << "data" << zero;
+    }
+    log.Clear();
+    auto noise = AudioClip::Load("Audio/Music/Noise", AudioClip::Kind::Music);
+    ASSERT_TRUE(noise);
+    AudioSource& source = Source(noise);
+    source.Play();
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_TRUE(log.ContainsFragment(LogCapture::Level::Warning, "Noise.wav: "));
+}
+
+// The game opens the output on a thread of its own while it starts; whatever asks first waits.
+TEST_F(AudioSourceTest, TheOutputOpenedInTheBackgroundIsTheOneThatPlays) {
+    AudioDevice& device = AudioDevice::Shared();
+    device.Close();
+    device.StartOpening();
+    device.StartOpening();  // once is enough
+    device.Close();         // closing waits for the opening, then closes
+    EXPECT_FALSE(device.IsOpen());
+
+    device.StartOpening();
+    auto bubble = AudioClip::Load("Audio/Bubble");
+    ASSERT_TRUE(bubble);
+    AudioSource& source = Source(bubble);
+    source.Play();
+    EXPECT_TRUE(device.IsOpen());
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_EQ(Mixer().Playing(-1), 1);
 }
