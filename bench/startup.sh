@@ -73,6 +73,8 @@ peak_kib() {
 
 echo "start-up to the first frame, $runs runs each, alternating (median wall time):"
 : >"$scratch/game_cold"; : >"$scratch/game_warm"; : >"$scratch/floor_cold"; : >"$scratch/floor_warm"; : >"$scratch/textured"
+: >"$scratch/game_returning"
+sqlite="$(command -v sqlite3 || true)"
 for ((i = 0; i < runs; i++)); do
   data="$scratch/data$i"
   mkdir "$data"
@@ -82,6 +84,13 @@ for ((i = 0; i < runs; i++)); do
   FISHING_DATA_DIR="$data" wall_us "$game" --frames 1 >>"$scratch/game_warm"
   wall_us "$floor" --frames 1 >>"$scratch/floor_warm"
   wall_us "$floor" --frames 1 --textured >>"$scratch/textured"
+  # A returning player's first frame is the menu over the sea, not the comic: the same save with
+  # the comic and the tutorial done (needs the sqlite3 tool; skipped without it).
+  if [[ -n "$sqlite" ]]; then
+    "$sqlite" "$data/dorv-fishing.db" \
+      "UPDATE Statistics SET ComicCompleted = 1, Completed = 1 WHERE Id = (SELECT MAX(Id) FROM Statistics);"
+    FISHING_DATA_DIR="$data" wall_us "$game" --frames 1 >>"$scratch/game_returning"
+  fi
 done
 for kind in cold warm; do
   g=$(median <"$scratch/game_$kind")
@@ -93,6 +102,13 @@ done
 t=$(median <"$scratch/textured")
 printf '  the floor drawing one picture: %s, warm game / it %s\n' "$(ms "$t")" \
   "$(ratio "$(median <"$scratch/game_warm")" "$t")"
+if [[ -s "$scratch/game_returning" ]]; then
+  r=$(median <"$scratch/game_returning")
+  printf '  a returning player (the menu over the sea): game %s, game / warm floor %s\n' "$(ms "$r")" \
+    "$(ratio "$r" "$(median <"$scratch/floor_warm")")"
+else
+  echo "  a returning player: not measured (no sqlite3 tool to mark the tutorial done)"
+fi
 
 echo "peak resident memory (one run each; the game paces itself to 60 frames a second offscreen):"
 mkdir "$scratch/rss_data"
