@@ -73,22 +73,25 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, Kind kind) {
     return clip;
 }
 
-Mix_Chunk* AudioClip::chunk() {
-    if (chunk_ || decodeTried_ || kind_ != Kind::Sound) return chunk_;
+// Made on first use, once the output is open; a failure is said once.
+template <typename T, typename Make>
+T* AudioClip::MadeOnce(T*& made, Make make) {
+    if (made || decodeTried_) return made;
     if (!AudioDevice::Shared().EnsureOpen()) return nullptr;
     decodeTried_ = true;
-    chunk_ = MixerLibrary::Get()->LoadWAV(file_.c_str());
-    if (!chunk_) Log::Warning("Audio clip could not be read: " + file_ + ": " + SDL_GetError());
-    return chunk_;
+    made = make(*MixerLibrary::Get(), file_.c_str());
+    if (!made) Log::Warning("Audio clip could not be read: " + file_ + ": " + SDL_GetError());
+    return made;
+}
+
+Mix_Chunk* AudioClip::chunk() {
+    if (kind_ != Kind::Sound) return nullptr;
+    return MadeOnce(chunk_, [](const MixerLibrary& mix, const char* file) { return mix.LoadWAV(file); });
 }
 
 _Mix_Music* AudioClip::music() {
-    if (music_ || decodeTried_ || kind_ != Kind::Music) return music_;
-    if (!AudioDevice::Shared().EnsureOpen()) return nullptr;
-    decodeTried_ = true;
-    music_ = MixerLibrary::Get()->LoadMUS(file_.c_str());
-    if (!music_) Log::Warning("Audio clip could not be read: " + file_ + ": " + SDL_GetError());
-    return music_;
+    if (kind_ != Kind::Music) return nullptr;
+    return MadeOnce(music_, [](const MixerLibrary& mix, const char* file) { return mix.LoadMUS(file); });
 }
 
 AudioClip::~AudioClip() {

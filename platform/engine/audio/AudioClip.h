@@ -30,6 +30,8 @@ public:
 
 private:
     AudioClip(std::string name, Kind kind) : name_(std::move(name)), kind_(kind) {}
+    template <typename T, typename Make>
+    T* MadeOnce(T*& made, Make make);
 
     std::string name_;
     Kind kind_;

@@ -2,6 +2,7 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <string>
 
 // A shared library opened at run time, on a thread of its own when asked early: the process then
@@ -45,3 +46,16 @@ private:
     void* handle_ = nullptr;
     std::string error_;
 };
+
+// A table of a library's functions, bound by the first caller (bind points each entry at its
+// function and says whether all were found); the others wait for it. Null when the library cannot
+// be opened or lacks one of them, with the reason in the library's error().
+template <typename Table, bool (*bind)(SharedLibrary&, Table&)>
+const Table* BoundFunctions(SharedLibrary& library) {
+    static const std::optional<Table> table = [&library]() -> std::optional<Table> {
+        Table functions;
+        if (library.Wait() && bind(library, functions)) return functions;
+        return std::nullopt;
+    }();
+    return table ? &*table : nullptr;
+}

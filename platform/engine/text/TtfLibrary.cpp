@@ -8,38 +8,21 @@ SharedLibrary& Library() {
     return library;
 }
 
-// Resolved once, by the first caller; the others wait for it.
-struct Bound {
-    TtfLibrary functions;
-    bool ok = false;
-    Bound() {
-        SharedLibrary& l = Library();
-        TtfLibrary& f = functions;
-        ok = l.Wait() && l.Bind(f.WasInit, "TTF_WasInit") && l.Bind(f.Init, "TTF_Init") &&
-             l.Bind(f.OpenFont, "TTF_OpenFont") && l.Bind(f.CloseFont, "TTF_CloseFont") &&
-             l.Bind(f.SetFontHinting, "TTF_SetFontHinting") && l.Bind(f.SetFontKerning, "TTF_SetFontKerning") &&
-             l.Bind(f.FontAscent, "TTF_FontAscent") && l.Bind(f.FontDescent, "TTF_FontDescent") &&
-             l.Bind(f.FontLineSkip, "TTF_FontLineSkip") &&
-             l.Bind(f.GetFontKerningSizeGlyphs32, "TTF_GetFontKerningSizeGlyphs32") &&
-             l.Bind(f.GlyphMetrics32, "TTF_GlyphMetrics32") &&
-             l.Bind(f.RenderGlyph32_Blended, "TTF_RenderGlyph32_Blended");
-    }
-};
-
-const Bound& Resolved() {
-    static const Bound bound;
-    return bound;
+bool Bind(SharedLibrary& l, TtfLibrary& f) {
+    return l.Bind(f.WasInit, "TTF_WasInit") && l.Bind(f.Init, "TTF_Init") && l.Bind(f.OpenFont, "TTF_OpenFont") &&
+           l.Bind(f.CloseFont, "TTF_CloseFont") && l.Bind(f.SetFontHinting, "TTF_SetFontHinting") &&
+           l.Bind(f.SetFontKerning, "TTF_SetFontKerning") && l.Bind(f.FontAscent, "TTF_FontAscent") &&
+           l.Bind(f.FontDescent, "TTF_FontDescent") && l.Bind(f.FontLineSkip, "TTF_FontLineSkip") &&
+           l.Bind(f.GetFontKerningSizeGlyphs32, "TTF_GetFontKerningSizeGlyphs32") &&
+           l.Bind(f.GlyphMetrics32, "TTF_GlyphMetrics32") && l.Bind(f.RenderGlyph32_Blended, "TTF_RenderGlyph32_Blended");
 }
 }  // namespace
 
 void TtfLibrary::StartLoading(std::function<void()> first) { Library().StartLoading(std::move(first)); }
 
-const TtfLibrary* TtfLibrary::Get() {
-    const Bound& bound = Resolved();
-    return bound.ok ? &bound.functions : nullptr;
-}
+const TtfLibrary* TtfLibrary::Get() { return BoundFunctions<TtfLibrary, &Bind>(Library()); }
 
 std::string TtfLibrary::Problem() {
-    Resolved();
+    Get();
     return Library().error();
 }
