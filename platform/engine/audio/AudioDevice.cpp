@@ -34,7 +34,12 @@ std::string AudioDevice::Open() {
 
 void AudioDevice::StartOpening() {
     if (tried_ || opening_.valid()) return;
-    opening_ = std::async(std::launch::async, [this] { return Open(); });
+    opening_ = std::async(std::launch::async, [this] {
+        std::string failure = Open();
+        // SDL keeps each thread's error text; a thread SDL did not start must free its own.
+        SDL_TLSCleanup();
+        return failure;
+    });
 }
 
 bool AudioDevice::EnsureOpen() {
