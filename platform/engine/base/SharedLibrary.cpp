@@ -3,8 +3,9 @@
 #include <dlfcn.h>
 
 SharedLibrary::Opened SharedLibrary::Open(const std::string& soname) {
-    // Local: its symbols are looked up here only, and libraries opened later search fewer.
-    void* handle = dlopen(soname.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Lazy, as the linker binds: resolving every call of it and its libraries now took longer
+    // than loading them. Local: its symbols are looked up here only.
+    void* handle = dlopen(soname.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (handle) return {handle, {}};
     const char* why = dlerror();
     return {nullptr, soname + " could not be loaded: " + (why ? why : "no reason given")};
