@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace {
@@ -40,6 +41,10 @@ void AudioDevice::StartOpening() {
         SDL_TLSCleanup();
         return failure;
     });
+}
+
+bool AudioDevice::IsOpening() const {
+    return !tried_ && opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 bool AudioDevice::EnsureOpen() {

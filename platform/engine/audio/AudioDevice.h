@@ -24,6 +24,8 @@ public:
     // True when sound can be heard; the first failure logs one warning, later calls stay silent.
     bool EnsureOpen();
     bool IsOpen() const { return open_; }
+    // The background opening is still under way (EnsureOpen would wait for it).
+    bool IsOpening() const;
     bool IsSilent() const { return tried_ && !open_; }
     // Closes the output; the next EnsureOpen tries again (tests, shutdown).
     void Close();

@@ -6,7 +6,9 @@
 #include <memory>
 
 // Plays a clip from a scene object. A new Play cuts the one before; a clip that has ended on its
-// own reports not playing. Switching the source off or destroying it stops it.
+// own reports not playing. Switching the source off or destroying it stops it. While the output
+// is still opening in the background (the game's start), a play waits for it in the frames that
+// follow rather than holding up the frame, and counts as playing meanwhile.
 class AudioSource : public Behaviour {
 public:
     std::shared_ptr<AudioClip> clip;
@@ -25,8 +27,12 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void Update() override;
 
 private:
+    void StartPlaying();
+
     float volume_ = 1.0f;
+    bool waitingForOutput_ = false;
     AudioDevice::Playing playing_;
 };

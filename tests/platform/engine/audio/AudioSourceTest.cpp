@@ -257,8 +257,10 @@ TEST_F(AudioSourceTest, ABrokenMusicTrackIsRefusedAtLoadOrSaidWhenFirstPlayed) {
     EXPECT_TRUE(log.ContainsFragment(LogCapture::Level::Warning, "Noise.wav: "));
 }
 
-// The game opens the output on a thread of its own while it starts; whatever asks first waits.
-TEST_F(AudioSourceTest, TheOutputOpenedInTheBackgroundIsTheOneThatPlays) {
+// The game opens the output on a thread of its own while it starts. A play asked meanwhile waits
+// for it in the frames that follow, playing as far as the game can tell; anything that needs the
+// output at once waits for the opening.
+TEST_F(AudioSourceTest, APlayAskedWhileTheOutputOpensStartsOnceItIsOpen) {
     AudioDevice& device = AudioDevice::Shared();
     device.Close();
     device.StartOpening();
@@ -266,12 +268,19 @@ TEST_F(AudioSourceTest, TheOutputOpenedInTheBackgroundIsTheOneThatPlays) {
     device.Close();         // closing waits for the opening, then closes
     EXPECT_FALSE(device.IsOpen());
 
-    device.StartOpening();
     auto bubble = AudioClip::Load("Audio/Bubble");
     ASSERT_TRUE(bubble);
-    AudioSource& source = Source(bubble);
-    source.Play();
-    EXPECT_TRUE(device.IsOpen());
-    EXPECT_TRUE(source.isPlaying());
-    EXPECT_EQ(Mixer().Playing(-1), 1);
+    AudioSource& kept = Source(bubble);
+    AudioSource& dropped = Source(bubble);
+    device.StartOpening();
+    kept.Play();
+    dropped.Play();
+    EXPECT_TRUE(kept.isPlaying());
+    dropped.Stop();
+    EXPECT_FALSE(dropped.isPlaying());
+    EXPECT_TRUE(device.EnsureOpen());
+    EXPECT_FALSE(device.IsOpening());
+    Frames(1);
+    EXPECT_TRUE(kept.isPlaying());
+    EXPECT_EQ(Mixer().Playing(-1), 1) << "the stopped one stays silent";
 }
