@@ -3,12 +3,14 @@
 // offscreen rendering, so the growth with the number of objects reads off one run. A rendered
 // frame reads back one pixel after presenting, so its time includes the GL work and not only its
 // submission. The hook rests at the end of a new save's line, where spawning never stops; the
-// counter "live" is the objects swimming.
+// counter "live" is the objects swimming, "drawn" the world's sprites drawn in a rendered frame.
 #include "engine/app/Application.h"
 #include "Core/CurrentGameState.h"
 #include "Core/ObjectsScripts/ObjectSpawner.h"
 #include "DAL/DatabaseManager.h"
 #include "engine/scene/GameObject.h"
+#include "DAL/Repositories/StatisticsRepository.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Scenes.h"
 #include "Scenes/SceneRegistry.h"
@@ -46,6 +48,11 @@ void DiveFrame(benchmark::State& state, bool render) {
     GameSystems::Install(*app);
     ScriptedInput finger(*app->GetSystem<InputSystem>());
     DatabaseManager::CreateAndCheckAtStartup();
+    // A player past the comic and the tutorial: a new save's comic covers the whole view, and
+    // nothing under it would be drawn.
+    auto& statistics = Assets::Scripts::DAL::Repositories::StatisticsRepository::Instance();
+    statistics.SetComicCompleted();
+    statistics.SetTutorialCompleted();
     SceneRegistry::RegisterAll();
     Scenes::LoadNow(SceneRegistry::kMainScene);
 
@@ -68,6 +75,8 @@ void DiveFrame(benchmark::State& state, bool render) {
         if (render) WaitForGpu(app->Renderer());
     }
     state.counters["live"] = LiveObjects();
+    // The world's sprites of the last frame: the dive was really drawn.
+    if (render) state.counters["drawn"] = app->GetSystem<RenderSystem>()->statistics().spritesDrawn;
     app.reset();
     DatabaseManager::ResetStaticStateForTests();
 }
