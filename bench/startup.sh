@@ -92,10 +92,14 @@ for ((i = 0; i < runs; i++)); do
     FISHING_DATA_DIR="$data" wall_us "$game" --frames 1 >>"$scratch/game_returning"
   fi
 done
+# The floor's runs beside the cold and beside the warm ones are the same program: one median
+# of them all is the steadier floor for both.
+f=$(cat "$scratch/floor_cold" "$scratch/floor_warm" | median)
+printf '  floor: %s (its runs beside the cold and the warm ones: %s and %s)\n' "$(ms "$f")" \
+  "$(ms "$(median <"$scratch/floor_cold")")" "$(ms "$(median <"$scratch/floor_warm")")"
 for kind in cold warm; do
   g=$(median <"$scratch/game_$kind")
-  f=$(median <"$scratch/floor_$kind")
-  printf '  %s: game %s, floor %s, game / floor %s\n' "$kind" "$(ms "$g")" "$(ms "$f")" "$(ratio "$g" "$f")"
+  printf '  %s: game %s, game / floor %s\n' "$kind" "$(ms "$g")" "$(ratio "$g" "$f")"
 done
 # For scale: the floor that also draws one picture, which makes the driver compile its first
 # textured draw, as any game that shows an image must.
@@ -104,8 +108,8 @@ printf '  the floor drawing one picture: %s, warm game / it %s\n' "$(ms "$t")" \
   "$(ratio "$(median <"$scratch/game_warm")" "$t")"
 if [[ -s "$scratch/game_returning" ]]; then
   r=$(median <"$scratch/game_returning")
-  printf '  a returning player (the menu over the sea): game %s, game / warm floor %s\n' "$(ms "$r")" \
-    "$(ratio "$r" "$(median <"$scratch/floor_warm")")"
+  printf '  a returning player (the menu over the sea): game %s, game / floor %s\n' "$(ms "$r")" \
+    "$(ratio "$r" "$f")"
 else
   echo "  a returning player: not measured (no sqlite3 tool to mark the tutorial done)"
 fi

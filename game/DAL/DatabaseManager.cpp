@@ -223,6 +223,11 @@ bool DatabaseManager::IsDatabaseInitialized() {
 
 void DatabaseManager::InitializeDatabase(const std::string& dbName) {
     SQLite::Database connection(FilePathOf(dbName), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
+    // The file holds nothing of the player's yet, so the batch does not wait for the disk: a
+    // killed process still leaves its journal to roll back, and a power cut that spoils the file
+    // is found by the next start's check, which builds it again. The player's own saves, on
+    // connections of their own, wait for the disk as before.
+    connection.exec("PRAGMA synchronous = OFF;");
     // One transaction for the whole batch: a start killed part-way would otherwise leave a file
     // whose Statistics row passes the check while other tables are still empty, for good.
     SQLite::Transaction transaction(connection);
