@@ -27,6 +27,9 @@ namespace {
 struct SilentExit {
     ~SilentExit() { AudioDevice::Shared().SilenceForExit(); }
 };
+struct OpeningEnded {
+    ~OpeningEnded() { AudioDevice::Shared().EnsureOpen(); }
+};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,6 +61,9 @@ int main(int argc, char** argv) {
         // too, and would wait for them.
         AudioDevice::Shared().StartOpening();
         TtfLibrary::StartLoading([] { MixerLibrary::Get(); });
+        // The opening starts SDL's audio while it runs: it ends before the application quits SDL's
+        // video and events, on every way out.
+        const OpeningEnded openingEnded;
         if (std::string problem = DisplayCheck::Problem(app.VideoDriver(), Environment::Get("SDL_VIDEODRIVER"),
                                                         options.frames > 0);
             !problem.empty()) {

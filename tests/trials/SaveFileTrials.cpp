@@ -553,9 +553,15 @@ int main(int argc, char** argv) {
     Sql(files.progress,
         "UPDATE Statistics SET UserMoney = 4321, TotalFish = 7, IsMusicMuted = 1; UPDATE Fish SET WasCaught = 1, "
         "FishCount = 3 WHERE Id <= 5;");
-    const microseconds rebuild = std::max(timing.rebuild, microseconds(500));
+    // The shortest of the rebuilds measured: a rebuild that does not wait for the disk lasts a few
+    // milliseconds, and a slow measure would spread the kills aimed at it mostly past its end.
+    microseconds shortest = timing.rebuild;
+    for (const Timing& t : timings)
+        if (t.rebuild.count() > 0 && t.rebuild < shortest) shortest = t.rebuild;
+    const microseconds rebuild = std::max(shortest, microseconds(500));
     std::cout << "first start: " << timing.start.count() / 1000 << " ms, file made after "
-              << timing.created.count() / 1000 << " ms, rebuild " << timing.rebuild.count() << " us\n";
+              << timing.created.count() / 1000 << " ms, rebuild " << timing.rebuild.count() << " us (shortest "
+              << rebuild.count() << " us)\n";
 
     std::vector<std::function<void()>> tasks;
     const std::vector<BadFile> badFiles = BadFiles(files);

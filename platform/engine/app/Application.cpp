@@ -132,7 +132,14 @@ void Application::HandleEvent(const SDL_Event& event) {
 void Application::PumpEvents() {
     if (!sdlVideo_) return;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) HandleEvent(event);
+    while (SDL_PollEvent(&event)) {
+        // Only a renderer maps the mouse to the logical screen; before it opens (the first frame
+        // of a late one) a position would be read in window pixels.
+        if (!renderer_ && (event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN ||
+                           event.type == SDL_MOUSEBUTTONUP || event.type == SDL_MOUSEWHEEL))
+            continue;
+        HandleEvent(event);
+    }
 }
 
 void Application::Frame(float dt) {

@@ -33,7 +33,7 @@ bool ReachesSoundData(const std::string& file) {
         if (std::memcmp(chunk, "data", 4) == 0) return format;
         if (std::memcmp(chunk, "fmt ", 4) == 0) format = size >= 16;
         // Chunks are padded to an even size; a chunk that runs past the end ends the search.
-        if (!in.seekg(size + (size & 1), std::ios::cur) || in.peek() == EOF) return false;
+        if (!in.seekg(std::streamoff{size} + (size & 1), std::ios::cur) || in.peek() == EOF) return false;
     }
     return false;
 }

@@ -33,9 +33,10 @@ std::string AudioDevice::Open() {
     return {};
 }
 
-void AudioDevice::StartOpening() {
+void AudioDevice::StartOpening(std::function<void()> first) {
     if (tried_ || opening_.valid()) return;
-    opening_ = std::async(std::launch::async, [this] {
+    opening_ = std::async(std::launch::async, [this, first = std::move(first)] {
+        if (first) first();
         std::string failure = Open();
         // SDL keeps each thread's error text; a thread SDL did not start must free its own.
         SDL_TLSCleanup();

@@ -2,6 +2,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <string>
 
@@ -19,8 +20,9 @@ public:
     static AudioDevice& Shared();
 
     // Loads SDL_mixer and opens the output on a thread of its own, so the game's start goes on
-    // meanwhile; the first EnsureOpen waits for it. Once tried, it does nothing.
-    void StartOpening();
+    // meanwhile; the first EnsureOpen waits for it. Once tried, it does nothing. first runs on
+    // that thread before anything else (tests hold the opening with it).
+    void StartOpening(std::function<void()> first = {});
     // True when sound can be heard; the first failure logs one warning, later calls stay silent.
     bool EnsureOpen();
     bool IsOpen() const { return open_; }

@@ -41,6 +41,8 @@ public:
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     // Every pixel is known to be opaque without decoding (the file has no transparency).
     bool opaque() const { return opaque_; }
+    // Its file was found not to decode: it draws nothing. Not asked of a decode under way.
+    bool knownBroken() const { return !pending_.valid() && decodeFailed_; }
     // Local extent in world units around the centred pivot.
     Bounds bounds() const;
     // The RGBA32 pixels, decoded again if they were dropped; null when the file cannot be decoded

@@ -17,7 +17,7 @@ UiArea Image::DrawnArea() const {
 }
 
 UiArea Image::OpaqueArea() const {
-    if (DrawColor().ToSDL().a != 255 || (sprite && !sprite->opaque())) return {};
+    if (DrawColor().ToSDL().a != 255 || (sprite && (!sprite->opaque() || sprite->knownBroken()))) return {};
     return DrawnArea();
 }
 

@@ -1,5 +1,7 @@
 #include "../render/TestImages.h"
 #include "engine/app/Application.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -7,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 
+#include <SDL_events.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,8 +62,18 @@ TEST(LateRendererTest, OpensInTheFirstFrameAfterItsPicturesStartedDecoding) {
         shown.sprite = Resources::LoadSprite("Images/shown");
         ASSERT_TRUE(shown.sprite);
         auto& witness = app.AddSystem<HookWitness>(app, *shown.sprite);
+        app.AddSystem<InputSystem>();
+        // Before a renderer the mouse is in window pixels, not the game's: such a press is dropped.
+        SDL_Event press{};
+        press.type = SDL_MOUSEBUTTONDOWN;
+        press.button.button = SDL_BUTTON_LEFT;
+        press.button.state = SDL_PRESSED;
+        press.button.x = 300;
+        press.button.y = 600;
+        SDL_PushEvent(&press);
 
         app.RunFrames(1, 1.0f / 60.0f);
+        EXPECT_FALSE(Input::GetMouseButton(0)) << "a press read in the wrong units";
         EXPECT_EQ(witness.before, 1);
         EXPECT_EQ(witness.opened, 1);
         EXPECT_FALSE(witness.rendererBefore);

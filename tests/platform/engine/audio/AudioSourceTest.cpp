@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 
 namespace {
@@ -227,6 +228,8 @@ TEST_F(AudioSourceTest, ABrokenMusicTrackIsRefusedAtLoadOrSaidWhenFirstPlayed) {
         {"DataCut", whole.substr(0, 40), false},
         {"FormatCut", whole.substr(0, 30), false},
         {"DataBegun", whole.substr(0, 48), true},
+        // A chunk claiming to run past the end of any file, with what looks like data inside it.
+        {"HugeChunk", whole.substr(0, 36) + "LIST" + std::string(4, '\xff') + "data" + std::string(4, '\0'), false},
         {"Whole", whole, true},
     };
     for (const Case& c : cases) {
@@ -272,12 +275,20 @@ TEST_F(AudioSourceTest, APlayAskedWhileTheOutputOpensStartsOnceItIsOpen) {
     ASSERT_TRUE(bubble);
     AudioSource& kept = Source(bubble);
     AudioSource& dropped = Source(bubble);
-    device.StartOpening();
+    // The opening is held until the plays have been asked and a frame has gone by.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    device.StartOpening([released] { released.wait(); });
     kept.Play();
     dropped.Play();
-    EXPECT_TRUE(kept.isPlaying());
+    EXPECT_TRUE(device.IsOpening());
+    EXPECT_TRUE(kept.isPlaying()) << "waiting for the output counts as playing";
     dropped.Stop();
     EXPECT_FALSE(dropped.isPlaying());
+    Frames(1);
+    EXPECT_TRUE(device.IsOpening());
+    EXPECT_TRUE(kept.isPlaying());
+    release.set_value();
     EXPECT_TRUE(device.EnsureOpen());
     EXPECT_FALSE(device.IsOpening());
     Frames(1);

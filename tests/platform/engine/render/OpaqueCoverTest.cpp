@@ -1,10 +1,12 @@
 #include "RenderFixture.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/UiSystem.h"
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -40,21 +42,32 @@ protected:
 };
 
 TEST_F(OpaqueCoverTest, OnlyAnImageThatSurelyPaintsTheWholeViewHidesWhatIsUnderIt) {
+    // The header says opaque, but the pixels never decode: it paints nothing.
+    images.SolidWithoutAlpha("Images/broken", 9, 16, kNavy);
+    std::filesystem::resize_file(images.folder() / "Images" / "broken.png", 60);
+    enum class Around { Nothing, MaskShortOfTheView, SwitchedOff };
     struct Case {
         const char* what;
         const char* file;  // empty: a plain colour
         float alpha;
         float inset;
         bool keepAspect;
+        Around around;
         bool hides;
     };
     const Case cases[] = {
-        {"a plain colour over the view", "", 1.0f, 0.0f, false, true},
-        {"a picture without transparency over the view", "Images/backdrop", 1.0f, 0.0f, false, true},
-        {"a colour not quite opaque", "", 0.9f, 0.0f, false, false},
-        {"a plain colour a little short of the view", "", 1.0f, 4.0f, false, false},
-        {"a picture whose file has an alpha channel", "Images/backdropWithAlpha", 1.0f, 0.0f, false, false},
-        {"a picture narrower than the view, keeping its proportions", "Images/tall", 1.0f, 0.0f, true, false},
+        {"a plain colour over the view", "", 1.0f, 0.0f, false, Around::Nothing, true},
+        {"a picture without transparency over the view", "Images/backdrop", 1.0f, 0.0f, false, Around::Nothing, true},
+        {"a colour not quite opaque", "", 0.9f, 0.0f, false, Around::Nothing, false},
+        {"a plain colour a little short of the view", "", 1.0f, 4.0f, false, Around::Nothing, false},
+        {"a picture whose file has an alpha channel", "Images/backdropWithAlpha", 1.0f, 0.0f, false, Around::Nothing,
+         false},
+        {"a picture narrower than the view, keeping its proportions", "Images/tall", 1.0f, 0.0f, true, Around::Nothing,
+         false},
+        {"a picture whose file does not decode", "Images/broken", 1.0f, 0.0f, false, Around::Nothing, false},
+        {"a plain colour over the view, cut short by a mask", "", 1.0f, -20.0f, false, Around::MaskShortOfTheView,
+         false},
+        {"a plain colour over the view, switched off", "", 1.0f, 0.0f, false, Around::SwitchedOff, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -63,12 +76,23 @@ TEST_F(OpaqueCoverTest, OnlyAnImageThatSurelyPaintsTheWholeViewHidesWhatIsUnderI
         GameObject& canvas = GameObject::Create("Canvas");
         canvas.AddComponent<UiRoot>();
         Image& under = Picture(canvas, "Under", "Images/under", glm::vec4(100.0f));
-        Image& cover = Picture(canvas, "Cover", c.file, glm::vec4(c.inset));
-        cover.color = Color{kNavy.r, kNavy.g, kNavy.b, c.alpha};
+        GameObject* parent = &canvas;
+        if (c.around == Around::MaskShortOfTheView) {
+            auto& mask = canvas.AddChild("Mask").AddComponent<UiRect>();
+            mask.Stretch(glm::vec4(4.0f));
+            mask.gameObject().AddComponent<RectMask>();
+            parent = &mask.gameObject();
+        }
+        Image& cover = Picture(*parent, "Cover", c.file, glm::vec4(c.inset));
+        // Navy either way: a plain colour, or a navy picture untinted.
+        const Color tint = *c.file ? Color::white : kNavy;
+        cover.color = Color{tint.r, tint.g, tint.b, c.alpha};
         cover.preserveAspect = c.keepAspect;
+        if (c.around == Around::SwitchedOff) cover.SetEnabled(false);
         Image& above = Picture(canvas, "Above", "Images/above", {300.0f, 600.0f, 300.0f, 600.0f});
 
-        app->RunFrames(1, 1.0f / 60.0f);
+        // Two frames: a picture that does not decode is found out in the first.
+        app->RunFrames(2, 1.0f / 60.0f);
         SDL_Renderer* renderer = app->Renderer();
         EXPECT_EQ(world.sprite->WantsDecodeForRegion(renderer), c.hides) << "the world's sprite";
         EXPECT_EQ(under.sprite->WantsDecodeForTexture(renderer), c.hides) << "the picture under it";
@@ -76,6 +100,8 @@ TEST_F(OpaqueCoverTest, OnlyAnImageThatSurelyPaintsTheWholeViewHidesWhatIsUnderI
         auto frame = Screenshot::Capture();
         ASSERT_TRUE(frame);
         EXPECT_RGB_NEAR(At(*frame, {0, 0}), 0, 255, 0);
+        // The cover itself is drawn, up to the view's corner.
+        if (c.hides) EXPECT_RGB_NEAR(At(*frame, {-2.6f, 4.8f}), 26, 51, 128);
 
         Destroy(canvas);
         Destroy(world.gameObject());
