@@ -19,8 +19,8 @@ std::shared_ptr<Sprite> Sprite::FromSurface(SurfacePtr surface, float pixelsPerU
     return std::shared_ptr<Sprite>(new Sprite(std::move(surface), "", w, h, pixelsPerUnit, std::move(name)));
 }
 
-std::shared_ptr<Sprite> Sprite::FromFile(std::string file, int width, int height, float pixelsPerUnit,
-                                         std::string name, bool opaque) {
+std::shared_ptr<Sprite> Sprite::FromFile(std::string file, int width, int height, float pixelsPerUnit, std::string name,
+                                         bool opaque) {
     if (file.empty() || width <= 0 || height <= 0) return nullptr;
     if (pixelsPerUnit <= 0.0f) pixelsPerUnit = kDefaultPixelsPerUnit;
     std::shared_ptr<Sprite> sprite(new Sprite(nullptr, std::move(file), width, height, pixelsPerUnit, std::move(name)));

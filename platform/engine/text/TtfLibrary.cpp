@@ -14,7 +14,8 @@ bool Bind(SharedLibrary& l, TtfLibrary& f) {
            l.Bind(f.SetFontKerning, "TTF_SetFontKerning") && l.Bind(f.FontAscent, "TTF_FontAscent") &&
            l.Bind(f.FontDescent, "TTF_FontDescent") && l.Bind(f.FontLineSkip, "TTF_FontLineSkip") &&
            l.Bind(f.GetFontKerningSizeGlyphs32, "TTF_GetFontKerningSizeGlyphs32") &&
-           l.Bind(f.GlyphMetrics32, "TTF_GlyphMetrics32") && l.Bind(f.RenderGlyph32_Blended, "TTF_RenderGlyph32_Blended");
+           l.Bind(f.GlyphMetrics32, "TTF_GlyphMetrics32") &&
+           l.Bind(f.RenderGlyph32_Blended, "TTF_RenderGlyph32_Blended");
 }
 }  // namespace
 

@@ -69,7 +69,8 @@ void UiSystem::FindCover() {
     const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     for (std::size_t f = frames_.size(); f-- > 0;) {
         const RootFrame& frame = frames_[f];
-        const glm::vec2 viewMin = frame.root->ScreenToCanvas(glm::vec2(0.0f)), viewMax = frame.root->ScreenToCanvas(screen);
+        const glm::vec2 viewMin = frame.root->ScreenToCanvas(glm::vec2(0.0f)),
+                        viewMax = frame.root->ScreenToCanvas(screen);
         for (std::size_t i = frame.items.size(); i-- > 0;) {
             const UiLayout::DrawItem& item = frame.items[i];
             const Graphic* g = item.graphic;
@@ -83,7 +84,6 @@ void UiSystem::FindCover() {
         }
     }
 }
-
 
 UiSystem::Hit UiSystem::Raycast(glm::vec2 screenPoint) {
     if (framesStale_) BuildFrames();
