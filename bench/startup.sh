@@ -11,8 +11,9 @@ fi
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 game="$root/build/release/fishing"
 floor="$root/build/release/bench_floor"
+launch="$root/build/release/bench_launch"
 missing=0
-for bin in "$game" "$floor"; do
+for bin in "$game" "$floor" "$launch"; do
   if [[ ! -x "$bin" ]]; then
     echo "startup.sh: $bin is not built" >&2
     missing=1
@@ -27,17 +28,14 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
-# Wall time of one run in microseconds; a failed run stops the benchmark rather than skew it.
+# One run's wall times in microseconds, from the launch to its first frame on screen and to its
+# end: "FIRST END". A failed run stops the benchmark rather than skew it.
 wall_us() {
-  local start end
-  start=$(date +%s%N)
-  if ! "$@" >/dev/null 2>"$scratch/err"; then
+  if ! "$launch" "$@" 2>"$scratch/err"; then
     echo "startup.sh: failed: $*" >&2
     cat "$scratch/err" >&2
     exit 1
   fi
-  end=$(date +%s%N)
-  echo $(((end - start) / 1000))
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
@@ -71,9 +69,8 @@ peak_kib() {
   fi
 }
 
-echo "start-up to the first frame, $runs runs each, alternating (median wall time):"
-: >"$scratch/game_cold"; : >"$scratch/game_warm"; : >"$scratch/floor_cold"; : >"$scratch/floor_warm"; : >"$scratch/textured"
-: >"$scratch/game_returning"
+echo "start-up, $runs runs each, alternating (median wall time from the launch):"
+for f in game_cold game_warm floor_cold floor_warm textured game_returning; do : >"$scratch/$f"; done
 sqlite="$(command -v sqlite3 || true)"
 for ((i = 0; i < runs; i++)); do
   data="$scratch/data$i"
@@ -92,27 +89,36 @@ for ((i = 0; i < runs; i++)); do
     FISHING_DATA_DIR="$data" wall_us "$game" --frames 1 >>"$scratch/game_returning"
   fi
 done
-# The floor's runs beside the cold and beside the warm ones are the same program: one median
-# of them all is the steadier floor for both.
-f=$(cat "$scratch/floor_cold" "$scratch/floor_warm" | median)
-printf '  floor: %s (its runs beside the cold and the warm ones: %s and %s)\n' "$(ms "$f")" \
-  "$(ms "$(median <"$scratch/floor_cold")")" "$(ms "$(median <"$scratch/floor_warm")")"
-for kind in cold warm; do
-  g=$(median <"$scratch/game_$kind")
-  printf '  %s: game %s, game / floor %s\n' "$kind" "$(ms "$g")" "$(ratio "$g" "$f")"
+# Column 1 is the time to the first frame on screen, column 2 the time to the process's end.
+med() { awk -v c="$2" '{print $c}' "$scratch/$1" | median; }
+for column in 1 2; do
+  if ((column == 1)); then
+    echo "  to the first frame on screen (presented, its GL work finished):"
+  else
+    echo "  to the end of the process (adds the shutdown and the kernel's teardown of the memory):"
+  fi
+  # The floor's runs beside the cold and beside the warm ones are the same program: one median
+  # of them all is the steadier floor for both.
+  f=$(cat "$scratch/floor_cold" "$scratch/floor_warm" | awk -v c="$column" '{print $c}' | median)
+  printf '    floor: %s (its runs beside the cold and the warm ones: %s and %s)\n' "$(ms "$f")" \
+    "$(ms "$(med floor_cold "$column")")" "$(ms "$(med floor_warm "$column")")"
+  for kind in cold warm; do
+    g=$(med "game_$kind" "$column")
+    printf '    %s: game %s, game / floor %s\n' "$kind" "$(ms "$g")" "$(ratio "$g" "$f")"
+  done
+  # For scale: the floor that also draws one picture, which makes the driver compile its first
+  # textured draw, as any game that shows an image must.
+  t=$(med textured "$column")
+  printf '    the floor drawing one picture: %s, warm game / it %s\n' "$(ms "$t")" \
+    "$(ratio "$(med game_warm "$column")" "$t")"
+  if [[ -s "$scratch/game_returning" ]]; then
+    r=$(med game_returning "$column")
+    printf '    a returning player (the menu over the sea): game %s, game / floor %s\n' "$(ms "$r")" \
+      "$(ratio "$r" "$f")"
+  else
+    echo "    a returning player: not measured (no sqlite3 tool to mark the tutorial done)"
+  fi
 done
-# For scale: the floor that also draws one picture, which makes the driver compile its first
-# textured draw, as any game that shows an image must.
-t=$(median <"$scratch/textured")
-printf '  the floor drawing one picture: %s, warm game / it %s\n' "$(ms "$t")" \
-  "$(ratio "$(median <"$scratch/game_warm")" "$t")"
-if [[ -s "$scratch/game_returning" ]]; then
-  r=$(median <"$scratch/game_returning")
-  printf '  a returning player (the menu over the sea): game %s, game / floor %s\n' "$(ms "$r")" \
-    "$(ratio "$r" "$f")"
-else
-  echo "  a returning player: not measured (no sqlite3 tool to mark the tutorial done)"
-fi
 
 echo "peak resident memory (one run each; the game paces itself to 60 frames a second offscreen):"
 mkdir "$scratch/rss_data"
