@@ -63,8 +63,15 @@ void Application::OpenWindow() {
         height = wanted;
         width = wanted * config_.logicalWidth / config_.logicalHeight;
     }
+    // Made for OpenGL from the start: the GL renderer, opened on a window without it, makes the
+    // window again, and on X11 the player would see one window close and another open. Without
+    // OpenGL the plain window serves the software renderer.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               flags | SDL_WINDOW_OPENGL);
+    if (!window_)
+        window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                   height, flags);
     if (!window_) throw std::runtime_error(std::string("window could not open: ") + SDL_GetError());
     // SDL falls back to a driver of its own choosing when none is named; only this says which.
     if (const char* driver = SDL_GetCurrentVideoDriver()) videoDriver_ = driver;

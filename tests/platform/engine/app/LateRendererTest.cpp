@@ -10,7 +10,10 @@
 #include "engine/scene/GameObject.h"
 
 #include <SDL_events.h>
+#include <SDL_video.h>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 // Notes what each hook saw, added after the render system so its hooks run after that one's.
@@ -53,6 +56,8 @@ TEST(LateRendererTest, OpensInTheFirstFrameAfterItsPicturesStartedDecoding) {
     {
         Application app(config);
         EXPECT_EQ(app.Renderer(), nullptr);
+        // Else the GL renderer, opening late, would make the window again: on X11 a new window.
+        EXPECT_NE(SDL_GetWindowFlags(app.Window()) & SDL_WINDOW_OPENGL, 0u);
         auto& render = app.AddSystem<RenderSystem>();
         GameObject& cam = GameObject::Create("Main Camera");
         cam.SetTag("MainCamera");
@@ -90,4 +95,30 @@ TEST(LateRendererTest, OpensInTheFirstFrameAfterItsPicturesStartedDecoding) {
         EXPECT_EQ(witness.opened, 1);
     }
     Resources::Clear();
+}
+
+// Without a GL library the window is made without OpenGL, and the software renderer draws.
+TEST(LateRendererTest, WithoutOpenGlTheWindowOpensForTheSoftwareRenderer) {
+    const char* eglBefore = SDL_getenv("SDL_VIDEO_EGL_DRIVER");
+    const std::string egl = eglBefore ? eglBefore : "";
+    setenv("SDL_VIDEO_EGL_DRIVER", "/nonexistent/libEGL.so", 1);
+    Application::Config config;
+    config.window = true;
+    config.openRendererLate = true;
+    config.windowWidth = 360;
+    config.windowHeight = 640;
+    {
+        Application app(config);
+        ASSERT_NE(app.Window(), nullptr);
+        EXPECT_EQ(SDL_GetWindowFlags(app.Window()) & SDL_WINDOW_OPENGL, 0u);
+        app.RunFrames(1, 1.0f / 60.0f);
+        ASSERT_NE(app.Renderer(), nullptr);
+        SDL_RendererInfo info;
+        ASSERT_EQ(SDL_GetRendererInfo(app.Renderer(), &info), 0);
+        EXPECT_STREQ(info.name, "software");
+    }
+    if (eglBefore)
+        setenv("SDL_VIDEO_EGL_DRIVER", egl.c_str(), 1);
+    else
+        unsetenv("SDL_VIDEO_EGL_DRIVER");
 }
