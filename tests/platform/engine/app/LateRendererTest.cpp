@@ -8,12 +8,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "support/ScopedEnvironmentVariable.h"
 
 #include <SDL_events.h>
 #include <SDL_video.h>
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <string>
 
 namespace {
 // Notes what each hook saw, added after the render system so its hooks run after that one's.
@@ -99,26 +98,18 @@ TEST(LateRendererTest, OpensInTheFirstFrameAfterItsPicturesStartedDecoding) {
 
 // Without a GL library the window is made without OpenGL, and the software renderer draws.
 TEST(LateRendererTest, WithoutOpenGlTheWindowOpensForTheSoftwareRenderer) {
-    const char* eglBefore = SDL_getenv("SDL_VIDEO_EGL_DRIVER");
-    const std::string egl = eglBefore ? eglBefore : "";
-    setenv("SDL_VIDEO_EGL_DRIVER", "/nonexistent/libEGL.so", 1);
+    const ScopedEnvironmentVariable noEgl("SDL_VIDEO_EGL_DRIVER", "/nonexistent/libEGL.so");
     Application::Config config;
     config.window = true;
     config.openRendererLate = true;
     config.windowWidth = 360;
     config.windowHeight = 640;
-    {
-        Application app(config);
-        ASSERT_NE(app.Window(), nullptr);
-        EXPECT_EQ(SDL_GetWindowFlags(app.Window()) & SDL_WINDOW_OPENGL, 0u);
-        app.RunFrames(1, 1.0f / 60.0f);
-        ASSERT_NE(app.Renderer(), nullptr);
-        SDL_RendererInfo info;
-        ASSERT_EQ(SDL_GetRendererInfo(app.Renderer(), &info), 0);
-        EXPECT_STREQ(info.name, "software");
-    }
-    if (eglBefore)
-        setenv("SDL_VIDEO_EGL_DRIVER", egl.c_str(), 1);
-    else
-        unsetenv("SDL_VIDEO_EGL_DRIVER");
+    Application app(config);
+    ASSERT_NE(app.Window(), nullptr);
+    EXPECT_EQ(SDL_GetWindowFlags(app.Window()) & SDL_WINDOW_OPENGL, 0u);
+    app.RunFrames(1, 1.0f / 60.0f);
+    ASSERT_NE(app.Renderer(), nullptr);
+    SDL_RendererInfo info;
+    ASSERT_EQ(SDL_GetRendererInfo(app.Renderer(), &info), 0);
+    EXPECT_STREQ(info.name, "software");
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/Instantiate.h"
 #include "platform/engine/animation/TempResources.h"
 #include "support/EngineFixture.h"
+#include "support/ScopedEnvironmentVariable.h"
 
 #include <cmath>
 #include <cstdint>
@@ -151,11 +152,9 @@ TEST(AudioSilentTest, WithoutADeviceTheGameRunsSilentAndWarnsOnce) {
     LogCapture log;
     TempResources folder;
     WriteWav(folder.path() + "/Audio/Quiet.wav", 1);
-    const char* driver = std::getenv("SDL_AUDIODRIVER");
-    const std::string previous = driver ? driver : "";
     AudioDevice::Shared().Close();
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     {
+        const ScopedEnvironmentVariable noDriver("SDL_AUDIODRIVER", "no-such-driver");
         Application app(Application::Config{});
         auto clip = AudioClip::Load("Audio/Quiet");
         ASSERT_TRUE(clip) << "the clip exists, without sound";
@@ -169,8 +168,6 @@ TEST(AudioSilentTest, WithoutADeviceTheGameRunsSilentAndWarnsOnce) {
         EXPECT_EQ(AudioClip::Load("Audio/Quiet"), clip);
         EXPECT_TRUE(AudioDevice::Shared().IsSilent());
     }
-    if (previous.empty()) unsetenv("SDL_AUDIODRIVER");
-    else setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
     AudioDevice::Shared().Close();
     int warnings = 0;
     for (const auto& text : log.Texts(LogCapture::Level::Warning))
