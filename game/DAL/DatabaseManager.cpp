@@ -7,6 +7,7 @@
 #include "DAL/SaveFileCheck.h"
 #include "DAL/SaveProblem.h"
 #include "DAL/SaveTransaction.h"
+#include "DAL/SeedContentCheck.h"
 #include "engine/base/Environment.h"
 #include "engine/scene/ExceptionBoundary.h"
 #include "engine/scene/GameObject.h"
@@ -63,6 +64,12 @@ T ScalarAs(const SqlRowReader& row) {
             else return ColumnTextParser::ToInt(row.String(0));
         default: throw std::invalid_argument("A binary value cannot be read as a number");
     }
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+    return joined;
 }
 
 }  // namespace
@@ -208,9 +215,13 @@ bool DatabaseManager::IsDatabaseInitialized() {
             return false;
         }
         if (const auto missing = SaveFileCheck::MissingTables(connection); !missing.empty()) {
-            std::string names;
-            for (const std::string& table : missing) names += (names.empty() ? "" : ", ") + table;
-            Log::Warning("Database file lacks the table(s) " + names + ". Re-initializing...");
+            Log::Warning("Database file lacks the table(s) " + Joined(missing) + ". Re-initializing...");
+            return false;
+        }
+        // Rows added to or taken from the game's content: read whole by the dive and the book.
+        if (const auto foreign = SeedContentCheck::TablesNotOfTheSeed(connection); !foreign.empty()) {
+            Log::Warning("Database file does not hold the game's own rows in the table(s) " + Joined(foreign) +
+                         ". Re-initializing...");
             return false;
         }
         return true;
