@@ -52,12 +52,16 @@ TEST(BackgroundTaskTest, SoundLoadsAfterTwoTasksFirstAskedSdlAboutTheCpuAtOnce) 
             first.get();
             second.get();
 
-            TempResources folder;
-            WriteToneWav(folder.path() + "/Audio/Bubble.wav", 1);
-            auto clip = AudioClip::Load("Audio/Bubble");
-            const bool loaded = AudioDevice::Shared().EnsureOpen() && clip && clip->chunk();
+            bool loaded = false;
+            {
+                TempResources folder;
+                WriteToneWav(folder.path() + "/Audio/Bubble.wav", 1);
+                auto clip = AudioClip::Load("Audio/Bubble");
+                loaded = AudioDevice::Shared().EnsureOpen() && clip && clip->chunk();
+            }
             AudioDevice::Shared().Close();
-            std::_Exit(loaded ? 0 : 1);
+            // An exit that cleans up: the process's save folder goes too.
+            std::exit(loaded ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
