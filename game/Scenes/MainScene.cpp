@@ -402,6 +402,11 @@ GameObject* BuildMonetization(World& world) {
         parts.productButtons[i]->onClick.AddListener([store, id = kDonations[i].id] {
             if (store) store->Consumable_Btn_Pressed(id);
         });
+    // The doubled-dive reward hides the thought bubble behind its panel; its OK brings it back.
+    if (Transform* ok = parts.successPanel->transform().Find("Box/Ok"))
+        ok->gameObject().GetComponent<Button>()->onClick.AddListener([] {
+            if (AdsManager* ads = AdsManager::Instance.Get()) ads->ActiveThoughtManagerObject();
+        });
     return &parts.donateButton->gameObject();
 }
 
