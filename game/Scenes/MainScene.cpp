@@ -267,6 +267,7 @@ void BuildContacts(World& world) {
     contacts.thougthsManager = world.thoughts;
     contacts.boatManager = world.boat;
     contacts.coinText = world.ui.coinText;
+    contacts.saveFailedNotice = world.ui.saveFailedNotice;
     contacts.ObjectOnGameOverPanel = MainSceneUi::ResultRow();
     contacts.treasureInfoPrefabPanel = MainSceneUi::TreasurePanel();
     contacts.canvasParent = world.ui.treasurePanels;
@@ -402,6 +403,8 @@ GameObject* BuildMonetization(World& world) {
         parts.productButtons[i]->onClick.AddListener([store, id = kDonations[i].id] {
             if (store) store->Consumable_Btn_Pressed(id);
         });
+    if (auto* contacts = world.hook->GetComponent<CollitionController>())
+        contacts->doubleMoneyButton = &parts.doubleMoneyButton->gameObject();
     // The doubled-dive reward hides the thought bubble behind its panel; its OK brings it back.
     if (Transform* ok = parts.successPanel->transform().Find("Box/Ok"))
         ok->gameObject().GetComponent<Button>()->onClick.AddListener([] {
