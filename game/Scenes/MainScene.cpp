@@ -487,11 +487,15 @@ GameObject* BuildTutorial(World& world, GameObject* donateButton) {
         standAside.condition = shownWhile[step];
         asides->emplace_back(&standAside);
     }
-    // The result panel's rows are where the skip control would be.
-    auto& skipAside = parts.skipControl->AddComponent<ShownWhile>();
-    skipAside.content = &parts.skipButton->gameObject();
-    skipAside.condition = [onResult] { return !onResult(); };
-    asides->emplace_back(&skipAside);
+    // Never on the result panel's rows.
+    auto& skipInMenu = parts.skipControl->AddComponent<ShownWhile>();
+    skipInMenu.content = &parts.skipButton->gameObject();
+    skipInMenu.condition = [onResult, diving] { return !onResult() && !diving(); };
+    auto& skipInDive = parts.skipControl->AddComponent<ShownWhile>();
+    skipInDive.content = &parts.skipButtonInDive->gameObject();
+    skipInDive.condition = diving;
+    asides->emplace_back(&skipInMenu);
+    asides->emplace_back(&skipInDive);
     // From the very frame the menu or the result panel comes or goes.
     for (GameObject* panel : {world.ui.mainMenuPanel, world.ui.gameOverPanel})
         panel->AddComponent<ActivationWatch>().changed = [asides] {
@@ -525,9 +529,10 @@ GameObject* BuildTutorial(World& world, GameObject* donateButton) {
     };
     parts.lastStepOk->onClick.AddListener(lastRead);
     parts.lastStepDonate->onClick.AddListener(lastRead);
-    parts.skipButton->onClick.AddListener([tutorial] {
-        if (tutorial) tutorial->OnSkipTutorial();
-    });
+    for (Button* skip : {parts.skipButton, parts.skipButtonInDive})
+        skip->onClick.AddListener([tutorial] {
+            if (tutorial) tutorial->OnSkipTutorial();
+        });
     parts.comicContinue->onClick.AddListener([tutorial] {
         if (tutorial) tutorial->OnContinueComicAction();
     });

@@ -123,11 +123,16 @@ TutorialUi::Parts TutorialUi::Build(GameObject& canvas) {
                                               "ButtonGreen", "ButtonOk", nullptr);
 
     UiRect& skip = UiBuilder::Fill(canvas, "SkipTutorialCanvas");
-    // On the left, below the menu's bubble and the gear, above the boat, clear of the dive's
-    // counters and effect icons.
-    parts.skipButton = &UiBuilder::TextButton(skip.gameObject(), "SkipButton", {0.0f, 0.0f}, {150.0f, 850.0f},
-                                              {250.0f, 76.0f}, "ButtonGrey", "TutorialSkip", nullptr);
-    parts.skipButton->gameObject().transform().Find("Caption")->gameObject().GetComponent<Text>()->SetFontSize(28.0f);
+    // In the menu on the left, below the bubble and the gear, above the boat; in a dive in the
+    // bottom corner, away from the hook's height and the counters and effect icons at the top.
+    auto skipAt = [&](const char* name, glm::vec2 at) {
+        Button& button = UiBuilder::TextButton(skip.gameObject(), name, {0.0f, 0.0f}, at, {250.0f, 76.0f},
+                                               "ButtonGrey", "TutorialSkip", nullptr);
+        button.gameObject().transform().Find("Caption")->gameObject().GetComponent<Text>()->SetFontSize(28.0f);
+        return &button;
+    };
+    parts.skipButton = skipAt("SkipButton", {150.0f, 850.0f});
+    parts.skipButtonInDive = skipAt("SkipButtonInDive", {150.0f, 60.0f});
     parts.skipControl = &skip.gameObject();
     skip.gameObject().SetActive(false);
 

@@ -15,7 +15,9 @@ public:
         std::array<GameObject*, 8> steps{};
         std::array<GameObject*, 8> contents{};
         GameObject* skipControl = nullptr;
+        // The skip control's button where the menu is, and where a dive is.
         Button* skipButton = nullptr;
+        Button* skipButtonInDive = nullptr;
         Button* lastStepOk = nullptr;
         Button* lastStepDonate = nullptr;
         GameObject* comic = nullptr;

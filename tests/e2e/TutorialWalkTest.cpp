@@ -60,7 +60,7 @@ protected:
     }
     static std::vector<GameObject*> Dive() {
         return {In("StatisticsPanel", "FishesCount"), In("DepthCount", "Depth"), Named("EndGameButton"),
-                Named("SkipButton")};
+                Named("SkipButtonInDive")};
     }
     void ReadTheComic() {
         for (int page = 1; page <= 3; ++page) Tap("Page" + std::to_string(page));
@@ -189,7 +189,7 @@ TEST_P(TutorialWalkTest, ADiveEndedBeforeItsStepLeavesNoGuidanceOverTheResultOrT
     Tap("EndGameButton");
     for (int i = 0; i < 30 * 4 && !ResultShown(); ++i) Step();
     ASSERT_TRUE(ResultShown());
-    EXPECT_FALSE(Shown(In("TutorialStep2", "Guidance")) || Shown("SkipButton"));
+    EXPECT_FALSE(Shown(In("TutorialStep2", "Guidance")) || Shown("SkipButton") || Shown("SkipButtonInDive"));
     ExpectUncovered({In("GameOverPanel", "Panel/Title"), Named("PlayAgainButton"), Named("MenuButton")},
                     "on a result at step 2");
     Tap("MenuButton");
