@@ -136,6 +136,11 @@ void MainMenuManager::ReturnToMainMenu(GameObject* mainMenuPanel) {
 }
 
 void MainMenuManager::ReturnToMainMenuWithOutGivingMoney(GameObject* mainMenuPanel, Text* moneyText) {
+    // The dive's counters would stay over the menu's title.
+    if (auto* menu = Scenes::FindObjectOfType<MainMenuManager>()) {
+        if (menu->DepthCount) menu->DepthCount->SetActive(false);
+        if (menu->StatisticsPanel) menu->StatisticsPanel->SetActive(false);
+    }
     GameSceneManager::ManageRestart(Scenes::Find("GameOverPanel"));
     if (mainMenuPanel) mainMenuPanel->SetActive(true);
     if (moneyText) moneyText->SetText(MoneyText(StateNameController::userMoney));

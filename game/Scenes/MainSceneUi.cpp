@@ -100,6 +100,12 @@ GameObject& BuildGameOverPanel(GameObject& canvas, MainSceneUi::Parts& parts) {
     UiRect& total = UiBuilder::Rect(panel.gameObject(), "CoinText", {0.5f, 0.0f}, {0.0f, 300.0f}, {560.0f, 80.0f});
     parts.coinText = &UiBuilder::Label(total.gameObject(), "Total: 0", 48.0f);
     parts.coinText->SetWrap(false);
+    UiRect& notice =
+        UiBuilder::Rect(panel.gameObject(), "SaveFailedNotice", {0.5f, 0.0f}, {0.0f, 300.0f}, {560.0f, 96.0f});
+    UiBuilder::LocalizedLabel(notice.gameObject(), "UI", "ResultNotSaved", 30.0f, Align::MiddleCenter,
+                              Color{0.72f, 0.16f, 0.1f, 1.0f});
+    parts.saveFailedNotice = &notice.gameObject();
+    notice.gameObject().SetActive(false);
 
     parts.playAgainButton = &UiBuilder::TextButton(panel.gameObject(), "PlayAgainButton", {0.5f, 0.0f},
                                                    {-140.0f, 90.0f}, {260.0f, 110.0f}, "ButtonGreen",

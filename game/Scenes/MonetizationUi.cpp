@@ -6,19 +6,6 @@
 namespace {
 using Align = Text::Alignment;
 
-// A round icon button with its name under it, for the menu's side column.
-Button& IconButton(GameObject& parent, const std::string& name, glm::vec2 at, const std::string& icon,
-                   const std::string& captionEntry) {
-    UiRect& rect = UiBuilder::Rect(parent, name, {1.0f, 0.0f}, at, {96.0f, 96.0f});
-    UiBuilder::Skin(rect.gameObject(), "ButtonRound").hitPadding = glm::vec4(14.0f, 40.0f, 14.0f, 14.0f);
-    UiRect& picture = UiBuilder::Fill(rect.gameObject(), "Icon", {20.0f, 20.0f, 20.0f, 20.0f});
-    UiBuilder::Skin(picture.gameObject(), icon).raycastTarget = false;
-    UiRect& caption = UiBuilder::Rect(rect.gameObject(), "Caption", {0.5f, 0.0f}, {0.0f, -22.0f}, {200.0f, 40.0f});
-    UiBuilder::LocalizedLabel(caption.gameObject(), "UI", captionEntry, 24.0f, Align::MiddleCenter, UiBuilder::kNavy)
-        .SetWrap(false);
-    return rect.gameObject().AddComponent<Button>();
-}
-
 // A panel with a title and a text, shown over everything until its button closes it.
 GameObject& MessagePanel(GameObject& canvas, const std::string& name, const std::string& titleEntry,
                          const std::string& textEntry, float height) {
@@ -41,13 +28,24 @@ GameObject& MessagePanel(GameObject& canvas, const std::string& name, const std:
 }
 }  // namespace
 
+// For the menu's side column.
+Button& MonetizationUi::IconButton(GameObject& parent, const std::string& name, float x, float y,
+                                   const std::string& icon, const std::string& captionEntry) {
+    UiRect& rect = UiBuilder::Rect(parent, name, {1.0f, 0.0f}, {x, y}, {96.0f, 96.0f});
+    UiBuilder::Skin(rect.gameObject(), "ButtonRound").hitPadding = glm::vec4(14.0f, 40.0f, 14.0f, 14.0f);
+    UiRect& picture = UiBuilder::Fill(rect.gameObject(), "Icon", {20.0f, 20.0f, 20.0f, 20.0f});
+    UiBuilder::Skin(picture.gameObject(), icon).raycastTarget = false;
+    UiRect& caption = UiBuilder::Rect(rect.gameObject(), "Caption", {0.5f, 0.0f}, {0.0f, -22.0f}, {200.0f, 40.0f});
+    UiBuilder::LocalizedLabel(caption.gameObject(), "UI", captionEntry, 24.0f, Align::MiddleCenter, UiBuilder::kNavy)
+        .SetWrap(false);
+    return rect.gameObject().AddComponent<Button>();
+}
+
 MonetizationUi::Parts MonetizationUi::Build(GameObject& menuPanel, GameObject& resultPanel, GameObject& canvas,
                                             const std::vector<Product>& products) {
     Parts parts;
-    parts.freeCoinsButton = &IconButton(menuPanel, "FreeCoinsButton", {-70.0f, 890.0f}, "IconVideo",
-                                        "MenuFreeCoins");
-    parts.donateButton = &IconButton(menuPanel, "DonateButton", {-70.0f, 750.0f}, "IconHeart",
-                                     "MenuDonate");
+    parts.freeCoinsButton = &IconButton(menuPanel, "FreeCoinsButton", kDonateX, 890.0f, "IconVideo", "MenuFreeCoins");
+    parts.donateButton = &IconButton(menuPanel, "DonateButton", kDonateX, kDonateY, "IconHeart", "MenuDonate");
 
     // Under the total: watch a video for this dive's money once more.
     GameObject& box = resultPanel.transform().Find("Panel")->gameObject();

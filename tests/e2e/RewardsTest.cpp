@@ -3,6 +3,7 @@
 #include "e2e/DiveFixture.h"
 #include "engine/base/NumberFormat.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiRect.h"
 
 #include <string>
@@ -55,7 +56,17 @@ TEST_F(RewardsTest, AVideoForTheGiftAnotherAfterADiveAndADonation) {
     EXPECT_FLOAT_EQ(StatisticsRepository::Instance().GetUserMoney(), afterDive + 20.0f);
     EXPECT_NE(Scenes::Find("MainMenuPanel"), nullptr) << "back in the menu";
     ExpectMoneyEverywhere(afterDive + 20.0f);
+    EXPECT_FALSE(Named("DepthCount")->activeSelf() || Named("StatisticsPanel")->activeSelf())
+        << "the menu's title, not the dive's counters";
+    ASSERT_TRUE(Screenshot::Save("doubled_dive_success.png"));
     Tap(&Scenes::Find("SuccessDonationPanel")->transform().Find("Box/Ok")->gameObject());
+    // The bubble the reward put away thinks again: clear at first, then a picture after its pause.
+    GameObject* thoughts = Named("ThoughtManager");
+    ASSERT_TRUE(thoughts->activeInHierarchy());
+    const auto* bubble = thoughts->GetComponent<SpriteRenderer>();
+    EXPECT_FLOAT_EQ(bubble->color.a, 0.0f);
+    Step(30 * 12);
+    EXPECT_GT(bubble->color.a, 0.5f);
 
     // A donation, confirmed in the store's dialog.
     Tap(Scenes::Find("DonateButton"));
