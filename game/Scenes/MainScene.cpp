@@ -378,7 +378,7 @@ GameObject* BuildMonetization(World& world) {
     auto& donations = GameObject::Create("DonationsManager").AddComponent<DonationsManager>();
     donations.donationsPanel = parts.donationsPanel;
     donations.specialPanel = parts.successPanel;
-    donations.errorPanel = parts.failedPanel;
+    donations.errorPanel = parts.purchaseFailedPanel;
     donations.moneyText = parts.successMoney;
     const float prices[] = {0.99f, 2.99f, 4.99f};
     for (std::size_t i = 0; i < kDonations.size(); ++i)

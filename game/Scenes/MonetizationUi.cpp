@@ -87,5 +87,8 @@ MonetizationUi::Parts MonetizationUi::Build(GameObject& menuPanel, GameObject& r
     parts.successMoney = &UiBuilder::Label(money.gameObject(), "", 60.0f, Align::MiddleCenter, Color{0.1f, 0.55f, 0.2f, 1.0f});
     parts.successMoney->SetWrap(false);
     parts.failedPanel = &MessagePanel(canvas, "FailedDonationPanel", "AdFailedTitle", "AdFailedText", 440.0f);
+    parts.videoNotReadyPanel = &MessagePanel(canvas, "VideoNotReadyPanel", "AdNotReadyTitle", "AdNotReadyText", 440.0f);
+    parts.purchaseFailedPanel =
+        &MessagePanel(canvas, "PurchaseFailedPanel", "PurchaseErrorTitle", "PurchaseErrorText", 440.0f);
     return parts;
 }
