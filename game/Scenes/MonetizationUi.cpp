@@ -13,7 +13,8 @@ Button& IconButton(GameObject& parent, const std::string& name, glm::vec2 at, co
     UiBuilder::Skin(rect.gameObject(), "ButtonRound").hitPadding = glm::vec4(14.0f, 40.0f, 14.0f, 14.0f);
     UiRect& picture = UiBuilder::Fill(rect.gameObject(), "Icon", {20.0f, 20.0f, 20.0f, 20.0f});
     UiBuilder::Skin(picture.gameObject(), icon).raycastTarget = false;
-    UiRect& caption = UiBuilder::Rect(rect.gameObject(), "Caption", {0.5f, 0.0f}, {0.0f, -22.0f}, {200.0f, 40.0f});
+    // The column stands at the right edge: the name keeps to the screen, shrinking if it must.
+    UiRect& caption = UiBuilder::Rect(rect.gameObject(), "Caption", {0.5f, 0.0f}, {-12.0f, -22.0f}, {160.0f, 40.0f});
     UiBuilder::LocalizedLabel(caption.gameObject(), "UI", captionEntry, 24.0f, Align::MiddleCenter, UiBuilder::kNavy)
         .SetWrap(false);
     return rect.gameObject().AddComponent<Button>();
