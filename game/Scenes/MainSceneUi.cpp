@@ -103,11 +103,12 @@ GameObject& BuildGameOverPanel(GameObject& canvas, MainSceneUi::Parts& parts) {
     parts.coinText = &UiBuilder::Label(total.gameObject(), "Total: 0", 48.0f);
     parts.coinText->SetWrap(false);
 
-    parts.playAgainButton = &UiBuilder::TextButton(panel.gameObject(), "PlayAgainButton", {0.5f, 0.0f},
-                                                   {-140.0f, 90.0f}, {260.0f, 110.0f}, "ButtonGreen",
-                                                   "ResultPlayAgain", nullptr);
-    parts.menuButton = &UiBuilder::TextButton(panel.gameObject(), "MenuButton", {0.5f, 0.0f}, {140.0f, 90.0f},
-                                              {260.0f, 110.0f}, "ButtonBlue", "ResultMenu", nullptr);
+    // As wide as the panel lets them: "Jugar de nuevo" is long.
+    parts.playAgainButton =
+        &UiBuilder::TextButton(panel.gameObject(), "PlayAgainButton", {0.5f, 0.0f}, {-148.0f, 90.0f}, {280.0f, 110.0f},
+                               "ButtonGreen", "ResultPlayAgain", nullptr);
+    parts.menuButton = &UiBuilder::TextButton(panel.gameObject(), "MenuButton", {0.5f, 0.0f}, {148.0f, 90.0f},
+                                              {280.0f, 110.0f}, "ButtonBlue", "ResultMenu", nullptr);
     shade.gameObject().SetActive(false);
     return shade.gameObject();
 }

@@ -64,13 +64,14 @@ MonetizationUi::Parts MonetizationUi::Build(GameObject& menuPanel, GameObject& r
     UiBuilder::LocalizedLabel(text.gameObject(), "UI", "DonationsText", 30.0f);
     float y = -330.0f;
     for (const Product& product : products) {
-        Button& buy = UiBuilder::TextButton(panel.gameObject(), product.id, {0.5f, 1.0f}, {0.0f, y}, {520.0f, 110.0f},
+        Button& buy = UiBuilder::TextButton(panel.gameObject(), product.id, {0.5f, 1.0f}, {0.0f, y}, {560.0f, 110.0f},
                                             "ButtonBlue", product.captionEntry, nullptr);
-        // Its name at the left, the money it gives at the right.
+        // Its name at the left, the money it gives at the right, apart: names run long in Spanish.
         Transform* caption = buy.gameObject().transform().Find("Caption");
-        caption->gameObject().GetComponent<UiRect>()->Stretch({34.0f, 8.0f, 170.0f, 12.0f});
+        caption->gameObject().GetComponent<UiRect>()->Stretch({30.0f, 8.0f, 156.0f, 12.0f});
         caption->gameObject().GetComponent<Text>()->SetAlignment(Align::MiddleLeft);
-        UiRect& amount = UiBuilder::Rect(buy.gameObject(), "Amount", {1.0f, 0.5f}, {-80.0f, 0.0f}, {140.0f, 60.0f});
+        caption->gameObject().GetComponent<Text>()->SetFontSize(34.0f);
+        UiRect& amount = UiBuilder::Rect(buy.gameObject(), "Amount", {1.0f, 0.5f}, {-74.0f, 0.0f}, {124.0f, 60.0f});
         std::string gives(1, '+');
         gives.append(std::to_string(product.money)).append("$");
         UiBuilder::Label(amount.gameObject(), gives, 30.0f, Align::MiddleCenter, Color::white).SetWrap(false);

@@ -151,6 +151,10 @@ TEST_F(TextsFitTest, TheMainSceneItsDiveAndEveryPanel) {
         panel.transform().Find("TreasureMoney")->gameObject().GetComponent<Text>()->SetText(longest + "\n120000$");
         ExpectEveryTextFits("main scene in " + language);
         ASSERT_TRUE(Screenshot::Save("texts_main_" + language + ".png"));
+        Named("DonationsPanel")->SetActive(true);
+        Step();
+        ASSERT_TRUE(Screenshot::Save("texts_donations_" + language + ".png"));
+        Named("DonationsPanel")->SetActive(false);
     });
 }
 
@@ -236,4 +240,25 @@ TEST_F(TextsFitTest, TheBookAndItsPopupForEveryCreatureAndTreasure) {
         ASSERT_TRUE(Screenshot::Save("texts_book_popup_" + language + ".png"));
         popup->ClosePopup();
     });
+}
+
+TEST_F(TextsFitTest, ADiveAtTheEndOfTheLongestLine) {
+    Assets::Scripts::DAL::Repositories::CurrentEquipmentRepository::Instance().UpdateLineLength(
+        -ShopScene::kMaxLineLength);
+    Assets::Scripts::DAL::Repositories::CurrentEquipmentRepository::Instance().UpdateHookCapacity(21);
+    LoadScene();
+    camera = Camera::main();
+    IgnoreContacts();
+    StartDive();
+    input->TouchDown(1, {360.0f, 900.0f});
+    Step();
+    hook->transform().SetPosition({0.0f, -ShopScene::kMaxLineLength + 10.0f, 0.0f});
+    camera->transform().SetPosition({0.0f, -ShopScene::kMaxLineLength + 7.0f, -10.0f});
+    Step(30 * 3);
+    InEachLanguage([&](const std::string& language) {
+        EXPECT_EQ(Named("DepthCount")->GetComponentInChildren<Text>(true)->text(), "1500m");
+        ASSERT_TRUE(Screenshot::Save("texts_dive_1500m_" + language + ".png"));
+        ExpectEveryTextFits("a dive at 1500 m in " + language);
+    });
+    input->TouchUp(1, {360.0f, 900.0f});
 }
