@@ -56,7 +56,11 @@ void MainMenuManager::ReadSavedEquipmentAndMoney() {
 void MainMenuManager::RefreshFromSave() {
     ReadSavedEquipmentAndMoney();
     CurrentGameState::SetMaxInfo();
-    if (GameObject* label = Scenes::Find("userMoney"))
+    ShowMoney();
+}
+
+void MainMenuManager::ShowMoney() {
+    if (GameObject* label = GameSceneManager::SearchInactiveGameObject("userMoney"))
         if (auto* text = label->GetComponent<Text>()) text->SetText(MoneyText(StateNameController::userMoney));
 }
 

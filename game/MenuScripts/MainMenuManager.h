@@ -51,6 +51,8 @@ public:
     // After the save was changed behind the menu's back (a reset, a skipped tutorial): the global
     // values, the dive's limits and the money shown, read again.
     static void RefreshFromSave();
+    // The money in memory on the menu's money label ("userMoney"), wherever it changed.
+    static void ShowMoney();
 
     // Money as the menus show it: "{0} $".
     static std::string MoneyText(float money);

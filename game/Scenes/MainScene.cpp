@@ -29,6 +29,7 @@
 #include "GeneralScripts/MusicPlayer.h"
 #include "MonetizationScripts/AdsManager.h"
 #include "MonetizationScripts/DonationsManager.h"
+#include "purchasing/PurchaseService.h"
 #include "Scenes/MonetizationUi.h"
 #include "Scenes/SettingsUi.h"
 #include "Scenes/ShownWhile.h"
@@ -382,11 +383,16 @@ GameObject* BuildMonetization(World& world) {
     auto& donations = GameObject::Create("DonationsManager").AddComponent<DonationsManager>();
     donations.donationsPanel = parts.donationsPanel;
     donations.specialPanel = parts.successPanel;
-    donations.errorPanel = parts.failedPanel;
+    donations.errorPanel = parts.purchaseFailedPanel;
     donations.moneyText = parts.successMoney;
     const float prices[] = {0.99f, 2.99f, 4.99f};
-    for (std::size_t i = 0; i < kDonations.size(); ++i)
+    const char* priceTexts[] = {"US$ 0.99", "US$ 2.99", "US$ 4.99"};
+    for (std::size_t i = 0; i < kDonations.size(); ++i) {
         donations.cItem.push_back({kDonations[i].captionEntry, kDonations[i].id, "", prices[i], kDonations[i].money});
+        // What the store's dialog names: the product as the donations panel does, and its price.
+        if (PurchaseService* store = PurchaseService::TryInstance())
+            store->DescribeProduct(kDonations[i].id, {{"UI", kDonations[i].captionEntry}, priceTexts[i]});
+    }
 
     Ref<GameSceneManager> scenes(Scenes::FindObjectOfType<GameSceneManager>());
     Ref<DonationsManager> store(&donations);

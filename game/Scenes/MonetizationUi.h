@@ -24,7 +24,12 @@ public:
         Button* donationsClose = nullptr;
         GameObject* successPanel = nullptr;
         Text* successMoney = nullptr;
+        // A video that could not be shown.
         GameObject* failedPanel = nullptr;
+        // Free coins or Double it! pressed while no video is ready.
+        GameObject* videoNotReadyPanel = nullptr;
+        // A purchase cancelled or refused by the store.
+        GameObject* purchaseFailedPanel = nullptr;
     };
     static Parts Build(GameObject& menuPanel, GameObject& resultPanel, GameObject& canvas,
                        const std::vector<Product>& products);

@@ -121,11 +121,13 @@ TEST_F(ShopManagerTest, CapacityShowsMaxOneStepEarlyAndPassingTheMaximumOnlyLogs
     shop->updateHookCapacityButton();
     EXPECT_EQ(TextOf(shop->hookCapacityMoneyText), "80 $");
     EXPECT_EQ(CapacityButtonColor(), Color::white);
+    EXPECT_TRUE(shop->hookCapacityStep->activeSelf()) << "what a step adds is shown beside its price";
 
     shop->buyHookCapacity(1);
     EXPECT_EQ(StateNameController::hookCapacity, 9);
     EXPECT_EQ(TextOf(shop->hookCapacityMoneyText), "Max!");
     EXPECT_EQ(CapacityButtonColor(), kGrey);
+    EXPECT_FALSE(shop->hookCapacityStep->activeSelf()) << "no step is shown under Max!";
     EXPECT_FLOAT_EQ(StoredMoney(), 10000.0f - 80.0f);
 
     // Still for sale, once.
@@ -155,11 +157,13 @@ TEST_F(ShopManagerTest, LineShowsMaxWithinItsLast75MetresAndGreysOnlyAtTheMaximu
     StateNameController::lineLength = -1350.0f;
     shop->updateLineButton();
     EXPECT_EQ(TextOf(shop->lineLengthMoneyText), "16200 $");
+    EXPECT_TRUE(shop->lineLengthStep->activeSelf());
 
     shop->buyLineLength(-75);
     EXPECT_FLOAT_EQ(StateNameController::lineLength, -1425.0f);
     EXPECT_EQ(TextOf(shop->lineLengthMoneyText), "Max!");
     EXPECT_EQ(LineButtonColor(), Color::white);
+    EXPECT_FALSE(shop->lineLengthStep->activeSelf()) << "no step is shown under Max!";
     EXPECT_FLOAT_EQ(CurrentEquipmentRepository::Instance().GetLineLength(), -1425.0f);
 
     shop->buyLineLength(-75);
