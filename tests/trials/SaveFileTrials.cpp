@@ -415,14 +415,19 @@ std::vector<BadFile> BadFiles(const SeedFiles& files) {
              if (!fs::exists(folder / kJournal)) Fail("no hot journal was left");
          },
          Ends::Unchanged},
-        {"text in a number column",
+        {"text in a number column of the content",
          [=](const fs::path& folder) {
              progress(folder);
-             Sql(folder / kDb,
-                 "UPDATE Statistics SET UserMoney = 'a lot', TotalFish = 'many'; UPDATE Fish SET Price = 'cheap' WHERE "
-                 "Id = 1;");
+             Sql(folder / kDb, "UPDATE Fish SET Price = 'cheap' WHERE Id = 1;");
          },
          Ends::Unchanged},
+        // Every start would fail on it where it is read: damage, kept for recovery by hand.
+        {"text in a number column of the progress",
+         [=](const fs::path& folder) {
+             progress(folder);
+             Sql(folder / kDb, "UPDATE Statistics SET UserMoney = 'a lot', TotalFish = 'many';");
+         },
+         Ends::KeptAndRebuilt},
     };
 }
 
