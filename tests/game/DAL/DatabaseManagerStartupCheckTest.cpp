@@ -18,6 +18,7 @@
 #include <csignal>
 #include <cstdio>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -247,6 +248,135 @@ TEST_F(DatabaseStartupCheckTest, EachKindOfFileTakesItsPathWithItsExactLines) {
             EXPECT_EQ(ReadBytes(DatabaseFile()), before);
             EXPECT_FALSE(fs::exists(BrokenFile()));
         }
+    }
+}
+
+// ---- every value the components read at start ------------------------------------------------
+
+TEST_F(DatabaseStartupCheckTest, ABadValueInTheProgressOrEquipmentRowIsDamageAndNamesItsColumn) {
+    struct Case {
+        std::string change;
+        // What the log says of it; empty: a sound value, the file kept as it is.
+        std::string problem;
+    };
+    const std::vector<Case> cases = {
+        {"UPDATE Statistics SET UserMoney = NULL", "Statistics.UserMoney holds NULL, where a number belongs"},
+        {"UPDATE Statistics SET UserMoney = 'a lot'",
+         "Statistics.UserMoney holds the text \"a lot\", where a number belongs"},
+        {"UPDATE Statistics SET UserMoney = 1e300", "Statistics.UserMoney holds 1e+300, where a number belongs"},
+        {"UPDATE Statistics SET TotalFish = ''",
+         "Statistics.TotalFish holds the text \"\", where a whole number from 0 up belongs"},
+        {"UPDATE Statistics SET CurrentTutorialStep = 8",
+         "Statistics.CurrentTutorialStep holds 8, where a whole number from 0 to 7 belongs"},
+        {"UPDATE Statistics SET CurrentTutorialStep = 2.5",
+         "Statistics.CurrentTutorialStep holds 2.5, where a whole number from 0 to 7 belongs"},
+        {"UPDATE Statistics SET Completed = x'01'", "Statistics.Completed holds a blob, where 0 or 1 belongs"},
+        {"UPDATE Statistics SET ComicCompleted = 'yes'",
+         "Statistics.ComicCompleted holds the text \"yes\", where 0 or 1 belongs"},
+        {"UPDATE Statistics SET IsMusicMuted = 2", "Statistics.IsMusicMuted holds 2, where 0 or 1 belongs"},
+        {"UPDATE Statistics SET IsSoundEffectsMuted = -1",
+         "Statistics.IsSoundEffectsMuted holds -1, where 0 or 1 belongs"},
+        {"UPDATE Statistics SET PreferredLanguage = -2",
+         "Statistics.PreferredLanguage holds -2, where a whole number from -1 up belongs"},
+        {"UPDATE Statistics SET PreferredLanguage = 4294967296",
+         "Statistics.PreferredLanguage holds 4294967296, where a whole number from -1 up belongs"},
+        {"UPDATE Statistics SET Id = 4294967296",
+         "Statistics.Id holds 4294967296, where a whole number of 32 bits belongs"},
+        {"UPDATE CurrentEquipment SET HookId = 99", "CurrentEquipment.HookId holds 99, the id of no row of Hooks"},
+        {"UPDATE CurrentEquipment SET ShipId = NULL",
+         "CurrentEquipment.ShipId holds NULL, where a whole number of 32 bits belongs"},
+        {"UPDATE CurrentEquipment SET ShipId = 0", "CurrentEquipment.ShipId holds 0, the id of no row of Ships"},
+        {"UPDATE CurrentEquipment SET LineLength = 10",
+         "CurrentEquipment.LineLength holds 10, where a number from -1500 to 0 belongs"},
+        {"UPDATE CurrentEquipment SET LineLength = -1e9",
+         "CurrentEquipment.LineLength holds -1e+09, where a number from -1500 to 0 belongs"},
+        {"UPDATE CurrentEquipment SET HookCapacity = 'many'",
+         "CurrentEquipment.HookCapacity holds the text \"many\", where a whole number from 0 to 21 belongs"},
+        {"UPDATE CurrentEquipment SET HookCapacity = 22",
+         "CurrentEquipment.HookCapacity holds 22, where a whole number from 0 to 21 belongs"},
+        {"DELETE FROM CurrentEquipment", "CurrentEquipment has no row"},
+        // The first row is the one read; a bad later one is never read.
+        {"INSERT INTO CurrentEquipment VALUES (0, 1, 7, -75, 1)",
+         "CurrentEquipment.ShipId holds 7, the id of no row of Ships"},
+        // The ends of every range, and a rounded sum of money just below zero, are the game's own.
+        {"UPDATE Statistics SET UserMoney = -0.000001, CurrentTutorialStep = 7, PreferredLanguage = 40", ""},
+        {"UPDATE Statistics SET CurrentTutorialStep = 0, Completed = 1, ComicCompleted = 1, IsMusicMuted = 1", ""},
+        {"UPDATE CurrentEquipment SET LineLength = -1500, HookCapacity = 21, HookId = 20, ShipId = 5", ""},
+        {"UPDATE CurrentEquipment SET LineLength = 0, HookCapacity = 0", ""},
+        {"INSERT INTO CurrentEquipment VALUES (2, NULL, NULL, NULL, NULL)", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        TearDown();
+        SetUp();
+        Seeded(DatabaseFile());
+        RunSql(DatabaseFile(), c.change);
+        const std::string before = ReadBytes(DatabaseFile());
+
+        CheckOnFirstFrame();
+
+        if (c.problem.empty()) {
+            EXPECT_EQ(log.Entries(), std::vector<Entry>{});
+            EXPECT_EQ(ReadBytes(DatabaseFile()), before);
+        } else {
+            EXPECT_EQ(log.Entries(),
+                      (std::vector<Entry>{
+                          {Level::Warning, "Database file has a bad value: " + c.problem + ". Re-initializing..."},
+                          kCorrupted,
+                          KeptAs(BrokenFile())}));
+            EXPECT_EQ(ReadBytes(BrokenFile()), before);
+            EXPECT_TRUE(HoldsSeed(DatabaseFile()));
+        }
+        EXPECT_TRUE(DatabaseManager::IsInitialized());
+    }
+}
+
+// ---- what is at the file's or the journal's name is not a file --------------------------------
+
+TEST_F(DatabaseStartupCheckTest, AFifoAtTheFilesNameIsKeptAsideUnreadAndAFreshSaveBegins) {
+    ASSERT_EQ(::mkfifo(DatabaseFile().c_str(), 0600), 0);
+    CheckOnFirstFrame();
+    EXPECT_EQ(log.Entries(), (std::vector<Entry>{FailedToOpen("the path holds a FIFO, not a file"), kCorrupted,
+                                                 KeptAs(BrokenFile())}));
+    EXPECT_TRUE(fs::is_fifo(BrokenFile()));
+    EXPECT_TRUE(HoldsSeed(DatabaseFile()));
+}
+
+TEST_F(DatabaseStartupCheckTest, WhatIsNoFileAtTheJournalsNameIsKeptAsideAndTheProgressStays) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& journal)> make;
+        const char* is;
+    };
+    const std::vector<Case> cases = {
+        {"a FIFO", [](const std::string& journal) { ASSERT_EQ(::mkfifo(journal.c_str(), 0600), 0); }, "a FIFO"},
+        {"a folder", [](const std::string& journal) { fs::create_directories(journal + "/inside"); }, "a folder"},
+        {"a link to a FIFO",
+         [](const std::string& journal) {
+             ASSERT_EQ(::mkfifo((journal + "-target").c_str(), 0600), 0);
+             fs::create_symlink(journal + "-target", journal);
+         },
+         "a FIFO"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Seeded(DatabaseFile());
+        RunSql(DatabaseFile(), "UPDATE Statistics SET UserMoney = 640");
+        const std::string journal = DatabaseFile() + "-journal";
+        c.make(journal);
+
+        CheckOnFirstFrame();
+
+        const std::string kept = journal + ".broken";
+        EXPECT_EQ(log.Entries(), (std::vector<Entry>{{Level::Warning, "The database journal is " + std::string(c.is) +
+                                                                          ", not a file, and was kept as " + kept}}));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(kept)));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(journal)));
+        EXPECT_FALSE(fs::exists(BrokenFile()));
+        EXPECT_EQ(manager->ExecuteScalarQuery<float>("SELECT UserMoney FROM Statistics"), 640.0f);
+        fs::remove(journal + "-target");
     }
 }
 
