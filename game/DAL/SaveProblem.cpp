@@ -15,6 +15,10 @@ SaveProblem SaveProblem::Unusable(const std::string& folder, const std::string& 
 }
 
 SaveProblem SaveProblem::FileAlreadyRunning(const std::string& file, const std::string& through) {
+    // A hard link leads nowhere else: the same file is another folder's too.
+    if (file == through)
+        return SaveProblem("The game is already running with the save file \"" + file +
+                           "\", which another save folder shares.");
     return SaveProblem("The game is already running with the save file \"" + file + "\", which \"" + through +
                        "\" leads to.");
 }

@@ -28,16 +28,21 @@ public:
         }
     }
 
+    // In a child only: as root, becomes nobody for good; false (said) when that fails.
+    static bool Drop() {
+        if (!IsRoot()) return true;
+        if (::setgroups(0, nullptr) == 0 && ::setgid(kGroup) == 0 && ::setuid(kUser) == 0) return true;
+        std::fprintf(stderr, "could not drop to an unprivileged user\n");
+        return false;
+    }
+
     static void Run(const std::function<void()>& body) {
         std::fflush(stdout);
         std::fflush(stderr);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            if (IsRoot() && (::setgroups(0, nullptr) != 0 || ::setgid(kGroup) != 0 || ::setuid(kUser) != 0)) {
-                std::fprintf(stderr, "could not drop to an unprivileged user\n");
-                ::_exit(2);
-            }
+            if (!Drop()) ::_exit(2);
             // Counted, not asked: the parent's own earlier failures are the child's too.
             const auto failures = [] {
                 return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
