@@ -137,16 +137,17 @@ void DatabaseManager::RunStartupCheck() {
     checkRan_ = true;
     const std::string path = FilePath();
     const std::string journal = path + BrokenSaveKeeper::kJournalSuffix;
+    const SaveFileAccess fileAccess = SaveFileAccess::Of(path), journalAccess = SaveFileAccess::Of(journal);
     // Permission is not damage: a file the player has not let the game open is left where it
     // is, for the player to mend, and nothing is rebuilt in its place.
-    for (const std::string& own : {path, journal})
-        if (const SaveFileAccess access = SaveFileAccess::Of(own); access.state == SaveFileAccess::State::Forbidden)
-            throw SaveProblem::NoAccess(own, access.detail);
+    if (fileAccess.state == SaveFileAccess::State::Forbidden) throw SaveProblem::NoAccess(path, fileAccess.detail);
+    if (journalAccess.state == SaveFileAccess::State::Forbidden)
+        throw SaveProblem::NoAccess(journal, journalAccess.detail);
     // Something at the journal's name that is no file is no journal either, and SQLite would
     // wait for ever reading a FIFO there: moved aside, it leaves the player's file as it was.
-    if (const SaveFileAccess access = SaveFileAccess::Of(journal); access.state == SaveFileAccess::State::NotAFile) {
+    if (journalAccess.state == SaveFileAccess::State::NotAFile) {
         try {
-            Log::Warning("The database journal is " + access.detail + ", not a file, and was kept as " +
+            Log::Warning("The database journal is " + journalAccess.detail + ", not a file, and was kept as " +
                          BrokenSaveKeeper::KeepAside(journal));
         } catch (const std::exception& e) {
             throw SaveProblem::Unusable(Folder(), e.what());

@@ -29,14 +29,15 @@ constexpr double kInt32Max = std::numeric_limits<std::int32_t>::max();
 const std::vector<Column> kStatistics = {
     {"Id", Kind::Whole, kInt32Min, kInt32Max},
     {"UserMoney", Kind::Number, -FLT_MAX, FLT_MAX},
-    {"TotalFish", Kind::Whole, 0, kInt32Max},
+    // Written by nothing but the seed and the reset, and read by no component.
+    {"TotalFish", Kind::Whole, kInt32Min, kInt32Max},
     {"CurrentTutorialStep", Kind::Whole, 0, ProgressRowCheck::kLastTutorialStep},
     {"Completed", Kind::Flag, 0, 1},
     {"ComicCompleted", Kind::Flag, 0, 1},
     {"IsMusicMuted", Kind::Flag, 0, 1},
     {"IsSoundEffectsMuted", Kind::Flag, 0, 1},
-    // -1 is none; an index past the locales on hand is taken as none too, as the loader does.
-    {"PreferredLanguage", Kind::Whole, -1, kInt32Max},
+    // -1 is none; any index outside the locales on hand is taken as none too, as the loader does.
+    {"PreferredLanguage", Kind::Whole, kInt32Min, kInt32Max},
 };
 
 const std::vector<Column> kEquipment = {
@@ -57,7 +58,6 @@ std::string Wanted(const Column& column) {
             return "a number from " + NumberText(column.min) + " to " + NumberText(column.max);
         case Kind::Whole:
             if (column.min == kInt32Min) return "a whole number of 32 bits";
-            if (column.max == kInt32Max) return "a whole number from " + NumberText(column.min) + " up";
             return "a whole number from " + NumberText(column.min) + " to " + NumberText(column.max);
     }
     return "";

@@ -1,5 +1,6 @@
 // The game's executable started as a player would, to see how it meets a machine without a
-// display or a wrong resources folder. Each run is bounded by timeout(1), whose code is 124.
+// display, a wrong resources folder, or a save it may not or should not use. Each run is bounded
+// by timeout(1), whose code is 124.
 #include "support/AsUnprivilegedUser.h"
 #include "support/TempFolder.h"
 
@@ -7,11 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
-#include <iterator>
-#include <utility>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <chrono>
@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
