@@ -4,6 +4,8 @@
 #include "DAL/ColumnTextParser.h"
 #include "DAL/Helpers/InitDatabaseComands.h"
 #include "DAL/PersistentDataPath.h"
+#include "DAL/ProgressRowCheck.h"
+#include "DAL/SaveFileAccess.h"
 #include "DAL/SaveFileCheck.h"
 #include "DAL/SaveProblem.h"
 #include "DAL/SaveTransaction.h"
@@ -141,6 +143,23 @@ void DatabaseManager::ResetStaticStateForTests() {
 void DatabaseManager::RunStartupCheck() {
     checkRan_ = true;
     const std::string path = FilePath();
+    const std::string journal = path + BrokenSaveKeeper::kJournalSuffix;
+    const SaveFileAccess fileAccess = SaveFileAccess::Of(path), journalAccess = SaveFileAccess::Of(journal);
+    // Permission is not damage: a file the player has not let the game open is left where it
+    // is, for the player to mend, and nothing is rebuilt in its place.
+    if (fileAccess.state == SaveFileAccess::State::Forbidden) throw SaveProblem::NoAccess(path, fileAccess.detail);
+    if (journalAccess.state == SaveFileAccess::State::Forbidden)
+        throw SaveProblem::NoAccess(journal, journalAccess.detail);
+    // Something at the journal's name that is no file is no journal either, and SQLite would
+    // wait for ever reading a FIFO there: moved aside, it leaves the player's file as it was.
+    if (journalAccess.state == SaveFileAccess::State::NotAFile) {
+        try {
+            Log::Warning("The database journal is " + journalAccess.detail + ", not a file, and was kept as " +
+                         BrokenSaveKeeper::KeepAside(journal));
+        } catch (const std::exception& e) {
+            throw SaveProblem::Unusable(Folder(), e.what());
+        }
+    }
     // Until the file is known to be absent it is the player's: an error before that keeps it.
     bool foundFile = true;
     bool movedAside = false;
@@ -190,6 +209,11 @@ void DatabaseManager::KeepAside(const std::string& path) const {
 
 bool DatabaseManager::IsDatabaseInitialized() {
     const std::string path = FilePath();
+    // Not opened at all: SQLite would wait for ever reading a FIFO.
+    if (const SaveFileAccess access = SaveFileAccess::Of(path); access.state == SaveFileAccess::State::NotAFile) {
+        Log::Warning("Failed to open or query database: the path holds " + access.detail + ", not a file");
+        return false;
+    }
     try {
         SQLite::Database connection(path, SQLite::OPEN_READWRITE, busyTimeoutMs);
         {
@@ -222,6 +246,11 @@ bool DatabaseManager::IsDatabaseInitialized() {
         if (const auto foreign = SeedContentCheck::TablesNotOfTheSeed(connection); !foreign.empty()) {
             Log::Warning("Database file does not hold the game's own rows in the table(s) " + Joined(foreign) +
                          ". Re-initializing...");
+            return false;
+        }
+        // Every value the components read at start, so none of them fails on one for good.
+        if (const std::string problem = ProgressRowCheck::Problem(connection); !problem.empty()) {
+            Log::Warning("Database file has a bad value: " + problem + ". Re-initializing...");
             return false;
         }
         return true;

@@ -1,6 +1,7 @@
 #include "Scenes/ShopScene.h"
 
 #include "DAL/Models/HookInfo.h"
+#include "DAL/ProgressRowCheck.h"
 #include "DAL/Models/ShipInfo.h"
 #include "GeneralScripts/GameSceneManager.h"
 #include "MenuScripts/ShopScripts/ShopManager.h"
@@ -14,6 +15,10 @@
 #include "localization/LocalizedLabel.h"
 
 #include <string>
+
+// The start-up check takes anything beyond what the shop sells for damage.
+static_assert(ShopScene::kMaxLineLength == ProgressRowCheck::kDeepestLine);
+static_assert(ShopScene::kMaxHookCapacity == ProgressRowCheck::kLargestHook);
 
 namespace {
 using Align = Text::Alignment;

@@ -3,6 +3,10 @@
 #include "engine/render/SpriteMask.h"
 
 #include <SDL_render.h>
+#include <fcntl.h>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const Color kRed{1, 0, 0, 1};
@@ -261,4 +265,28 @@ TEST_F(SpriteDrawingTest, ScreenshotWritesTheFrameAsPng) {
 
     EXPECT_FALSE(Screenshot::Save((images.folder() / "no/such/dir/shot.png").string()));
     EXPECT_TRUE(log.ContainsFragment(LogCapture::Level::Error, "Screenshot: could not write"));
+}
+
+TEST_F(SpriteDrawingTest, AScreenshotIsWrittenOnlyToARegularFileOrANewOne) {
+    images.Solid("Images/red", 100, 100, kRed);
+    AddSprite("s", "Images/red", {0, 0, 0});
+    app->Frame(0.1f);
+    // A longer file that was there is replaced whole.
+    const auto older = images.folder() / "older.png";
+    std::ofstream(older, std::ios::binary) << std::string(4 << 20, 'x');
+    ASSERT_TRUE(Screenshot::Save(older.string()));
+    std::string error;
+    EXPECT_TRUE(PngFile::Decode(older.string(), error)) << error;
+
+    // A FIFO, read or not, would block the exit for ever: refused at once, and nothing sent into it.
+    const auto fifo = images.folder() / "fifo.png";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(Screenshot::Save(fifo.string()));
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_FALSE(Screenshot::Save(fifo.string()));
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0);
+    ::close(reader);
+    EXPECT_TRUE(log.ContainsFragment(LogCapture::Level::Error, "not a regular file"));
 }
