@@ -92,10 +92,13 @@ bool PngFile::Write(const SDL_Surface& image, const std::string& file, std::stri
     writer.image.height = static_cast<png_uint_32>(image.h);
     writer.image.format = PNG_FORMAT_RGBA;
     const bool written = png_image_write_to_stdio(&writer.image, stream, 0, image.pixels, image.pitch, nullptr);
+    bool ok = written;
     if (!written) error = writer.image.message;
     if (std::fclose(stream) != 0 && written) {
         error = std::strerror(errno);
-        return false;
+        ok = false;
     }
-    return written;
+    // A half-written picture is worse than none: it would read as a damaged file.
+    if (!ok) ::unlink(file.c_str());
+    return ok;
 }
