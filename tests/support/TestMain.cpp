@@ -1,9 +1,15 @@
 #include "support/ResidentGraphicsDriver.h"
+#include "support/SanitizerOptions.h"
 #include "support/TestDataFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#if defined(__SANITIZE_ADDRESS__)
+// Weak, so a program that needs more of its own (the soak) can define it and add to these.
+extern "C" __attribute__((weak)) const char* __asan_default_options() { return FISHING_TEST_SANITIZER_OPTIONS; }
+#endif
 
 int main(int argc, char** argv) {
     // Tests never need a display or a sound card.
