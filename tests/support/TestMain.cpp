@@ -1,5 +1,7 @@
+#include "support/GlobalStateListener.h"
 #include "support/ResidentGraphicsDriver.h"
 #include "support/SanitizerOptions.h"
+#include "support/SkipPolicy.h"
 #include "support/TestDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -23,5 +25,8 @@ int main(int argc, char** argv) {
     ResidentGraphicsDriver::Pin();
 #endif
     ::testing::InitGoogleTest(&argc, argv);
+    auto& listeners = ::testing::UnitTest::GetInstance()->listeners();
+    listeners.Append(new GlobalStateListener);
+    listeners.Append(new SkipPolicy);
     return RUN_ALL_TESTS();
 }
