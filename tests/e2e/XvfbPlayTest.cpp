@@ -52,7 +52,7 @@ protected:
     void SetUp() override {
         if (!OnPath("Xvfb") || !OnPath("xdotool"))
             GTEST_SKIP() << "Xvfb or xdotool is missing: install xvfb and xdotool to play the game in a real window";
-        StartServer();
+        ASSERT_NO_FATAL_FAILURE(StartServer());
         const std::string build = std::filesystem::path(FISHING_TEST_RESOURCES).parent_path().string();
         shot = data.path() / "last_frame.png";
         game =
@@ -83,8 +83,9 @@ protected:
         int pipeEnds[2];
         ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
         constexpr int kDisplayFd = 3;
-        xvfb = processes.Start({"Xvfb", "-displayfd", std::to_string(kDisplayFd), "-screen", "0", "900x1300x24",
-                                "-nolisten", "tcp", "-noreset"},
+        xvfb = processes.Start({"/bin/sh", "-c",
+                                "exec Xvfb -displayfd " + std::to_string(kDisplayFd) +
+                                    " -screen 0 900x1300x24 -nolisten tcp -noreset >/dev/null 2>&1"},
                                pipeEnds[1], kDisplayFd);
         ::close(pipeEnds[1]);
         std::string number;
