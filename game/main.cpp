@@ -102,7 +102,10 @@ int main(int argc, char** argv) {
         } catch (const std::exception& e) {
             // Never play on without saving: say why, on screen too, and stop.
             Log::Error(e.what());
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, config.title.c_str(), e.what(), app.Window());
+            // Without a dialog helper (or a display) the box cannot open: the terminal then says so,
+            // with the message again, so the player is not left with a window that just closed.
+            if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, config.title.c_str(), e.what(), app.Window()) != 0)
+                Log::Error(std::string("The error could not be shown on screen (") + SDL_GetError() + "): " + e.what());
             return 1;
         }
         Scenes::LoadNow(SceneRegistry::kMainScene);

@@ -177,6 +177,10 @@ TEST_F(ExecutableStartTest, ASaveFolderThatCannotBeMadeStopsTheStartNamingIt) {
     EXPECT_NE(run.code, 0) << run.output;
     EXPECT_NE(run.output.find(folder), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("[error]"), std::string::npos) << run.output;
+    // Offscreen no error box can open: the terminal says so and gives the message once more.
+    const auto unshown = run.output.find("The error could not be shown on screen");
+    ASSERT_NE(unshown, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(folder, unshown), std::string::npos) << run.output;
 }
 
 // ---- the save's promises -------------------------------------------------------------------------
