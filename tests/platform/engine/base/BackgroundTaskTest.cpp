@@ -3,6 +3,7 @@
 #include "engine/base/BackgroundTask.h"
 #include "platform/engine/animation/TempResources.h"
 #include "support/CpuidTrap.h"
+#include "support/SkipPolicy.h"
 #include "support/ToneWav.h"
 
 #include <SDL.h>
@@ -33,7 +34,8 @@ void MakeASurface() { SDL_FreeSurface(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32
 }  // namespace
 
 TEST(BackgroundTaskTest, SoundLoadsAfterTwoTasksFirstAskedSdlAboutTheCpuAtOnce) {
-    if (!CpuidTrap::Available()) GTEST_SKIP() << "this CPU cannot make CPUID fault";
+    if (!CpuidTrap::Available())
+        GTEST_SKIP() << SkipPolicy::kCiCannotHave << "this CPU (or its virtual machine) cannot make CPUID fault";
     // SDL keeps what it found for the process: the case runs in a process started afresh.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
