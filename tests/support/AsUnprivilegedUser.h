@@ -1,11 +1,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <grp.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,11 +16,13 @@
 // Runs a part of a test as an ordinary user, since permissions do not hold back root: in a forked
 // child that, when the test runs as root (as in CI), first drops to nobody's ids. The child's
 // failed expectations are printed by the child and make it end with 1; the parent expects 0.
-// Whatever the child is to touch must be the player's (PlayersFolder).
+// Whatever the child is to touch must be the player's (GiveToPlayer).
 class AsUnprivilegedUser {
 public:
     static constexpr uid_t kUser = 65534;
     static constexpr gid_t kGroup = 65534;
+    // The child's end when the body threw.
+    static constexpr int kThrew = 3;
 
     static bool IsRoot() { return ::geteuid() == 0; }
 
@@ -39,23 +44,40 @@ public:
     static void Run(const std::function<void()>& body) {
         std::fflush(stdout);
         std::fflush(stderr);
+        const pid_t parent = ::getpid();
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             if (!Drop()) ::_exit(2);
+            // Set after the drop, which clears it: the child ends with the test process.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent) ::_exit(2);
             // Counted, not asked: the parent's own earlier failures are the child's too.
             const auto failures = [] {
                 return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
             };
             const int before = failures();
-            body();
+            int end = 0;
+            // Nothing may leave the child but _exit: a throw would unwind into the test runner,
+            // which would go on with the other tests in this copy of the process.
+            try {
+                body();
+                end = failures() > before ? 1 : 0;
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "the unprivileged part threw: %s\n", e.what());
+                end = kThrew;
+            } catch (...) {
+                std::fprintf(stderr, "the unprivileged part threw something that is no std::exception\n");
+                end = kThrew;
+            }
             std::fflush(stdout);
             std::fflush(stderr);
-            ::_exit(failures() > before ? 1 : 0);
+            ::_exit(end);
         }
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status)) << "the unprivileged part ended by a signal";
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "the unprivileged part failed (its failures are printed above)";
+        if (WEXITSTATUS(status) == kThrew) ADD_FAILURE() << "the unprivileged part threw (what, is printed above)";
+        else EXPECT_EQ(WEXITSTATUS(status), 0) << "the unprivileged part failed (its failures are printed above)";
     }
 };
