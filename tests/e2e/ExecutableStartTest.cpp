@@ -2,6 +2,8 @@
 // display, a wrong resources folder, or a save it may not or should not use. Each run is bounded
 // by timeout(1), whose code is 124.
 #include "support/AsUnprivilegedUser.h"
+#include "support/OutputPipe.h"
+#include "support/ProcessGroup.h"
 #include "support/TempFolder.h"
 
 #include <SQLiteCpp/Database.h>
@@ -14,11 +16,8 @@
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <chrono>
-#include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -100,6 +99,23 @@ protected:
     TempFolder data;
 };
 
+// A copy of the game that runs until the test ends, however it ends; made once the copy has
+// logged the line that says it holds its save, or has waited for it long enough.
+struct RunningCopy {
+    RunningCopy(const std::string& command, const std::string& holding) {
+        game.Start({"/bin/sh", "-c", command + " 2>&1"}, output.writeEnd(), STDOUT_FILENO);
+        output.CloseWriteEnd();
+        holdsTheSave = output.WaitFor(holding, kQuietMs);
+    }
+
+    // A start under load (a sanitizer build, other tests beside it) may log nothing for a while.
+    static constexpr int kQuietMs = 60000;
+    // The game ends before its pipe closes.
+    OutputPipe output;
+    ProcessGroup game;
+    bool holdsTheSave = false;
+};
+
 }  // namespace
 
 TEST_F(ExecutableStartTest, WithoutADisplayOnlyAnAskedForOrBoundedRunGoesOn) {
@@ -142,27 +158,13 @@ TEST_F(ExecutableStartTest, AResourcesFolderWithoutTheGamesContentIsNamed) {
 
 TEST_F(ExecutableStartTest, ASecondCopyOnTheSameSaveStopsAndSaysTheGameIsRunning) {
     const std::string folder = data.path().string();
-    // The first copy runs until it is stopped.
-    const auto firstLog = data.path() / "first.log";
-    const std::string first =
-        GameCommand("SDL_VIDEODRIVER=offscreen", "--frames 100000000", true) + " >'" + firstLog.string() + "' 2>&1";
-    const pid_t running = ::fork();
-    ASSERT_GE(running, 0);
-    if (running == 0) {
-        ::execl("/bin/sh", "sh", "-c", first.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    // Polled, bounded: the first copy holds the folder from before its check of the file.
-    const std::string checking = "Database file does not exist. Initializing...";
-    for (int poll = 0; poll < 1500 && TextOf(firstLog).find(checking) == std::string::npos; ++poll)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    const bool firstHoldsTheSave = TextOf(firstLog).find(checking) != std::string::npos;
+    // The first copy runs until the test ends it; it holds the folder from before its check of
+    // the file, which it logs.
+    const RunningCopy first(GameCommand("SDL_VIDEODRIVER=offscreen", "--frames 100000000", true),
+                            "Database file does not exist. Initializing...");
+    ASSERT_TRUE(first.holdsTheSave) << first.output.read();
 
     const Outcome second = Start("SDL_VIDEODRIVER=offscreen", "--frames 5");
-    ::kill(running, SIGKILL);
-    ::waitpid(running, nullptr, 0);
-
-    ASSERT_TRUE(firstHoldsTheSave);
     ASSERT_NE(second.code, kTimedOut) << second.output;
     EXPECT_NE(second.code, 0) << second.output;
     EXPECT_NE(second.output.find("already running with the save in \"" + folder + "\""), std::string::npos)
@@ -343,26 +345,13 @@ TEST_F(ExecutableStartTest, TwoSaveFoldersLinkedToOneFileNeverRunAtOnce) {
         if (kind == "symbolic") std::filesystem::create_symlink(file, second / "dorv-fishing.db");
         else std::filesystem::create_hard_link(file, second / "dorv-fishing.db");
 
-        const auto firstLog = data.path() / ("first-" + kind + ".log");
-        const std::string command = GameCommand("SDL_VIDEODRIVER=offscreen FISHING_DATA_DIR='" + first.string() + "'",
-                                                "--frames 100000000", true) +
-                                    " >'" + firstLog.string() + "' 2>&1";
-        const pid_t running = ::fork();
-        ASSERT_GE(running, 0);
-        if (running == 0) {
-            ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
         // The connection string is logged once the first copy holds its file.
-        for (int poll = 0; poll < 1500 && TextOf(firstLog).find("URI=file:") == std::string::npos; ++poll)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        const bool firstHoldsTheSave = TextOf(firstLog).find("URI=file:") != std::string::npos;
+        const RunningCopy running(GameCommand("SDL_VIDEODRIVER=offscreen FISHING_DATA_DIR='" + first.string() + "'",
+                                              "--frames 100000000", true),
+                                  "URI=file:");
+        ASSERT_TRUE(running.holdsTheSave) << running.output.read();
 
         const Outcome run = Start("SDL_VIDEODRIVER=offscreen FISHING_DATA_DIR='" + second.string() + "'", "--frames 5");
-        ::kill(running, SIGKILL);
-        ::waitpid(running, nullptr, 0);
-
-        ASSERT_TRUE(firstHoldsTheSave);
         ASSERT_NE(run.code, kTimedOut) << run.output;
         EXPECT_EQ(run.code, 1) << run.output;
         const std::string says =

@@ -2,6 +2,7 @@
 // the menu's Play, a held and swept pointer until a catch fills the hook, play again, a second
 // dive, and back to the menu. It watches the save file, not the screen, to know where the game is.
 // Unlike the frame tests it runs on the real clock: the game is another process.
+#include "support/OutputPipe.h"
 #include "support/ProcessGroup.h"
 #include "support/TempFolder.h"
 
@@ -11,14 +12,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <glm/glm.hpp>
 #include <optional>
-#include <poll.h>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -80,27 +79,19 @@ protected:
     // The server picks a free display and writes its number to the pipe once it takes clients;
     // another server on this machine is never touched.
     void StartServer() {
-        int pipeEnds[2];
-        ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
+        OutputPipe said;
+        ASSERT_GE(said.writeEnd(), 0);
         constexpr int kDisplayFd = 3;
         xvfb = processes.Start({"/bin/sh", "-c",
                                 "exec Xvfb -displayfd " + std::to_string(kDisplayFd) +
                                     " -screen 0 900x1300x24 -nolisten tcp -noreset >/dev/null 2>&1"},
-                               pipeEnds[1], kDisplayFd);
-        ::close(pipeEnds[1]);
-        std::string number;
-        const auto end = std::chrono::steady_clock::now() + 10s;
-        while (number.find('\n') == std::string::npos && std::chrono::steady_clock::now() < end) {
-            pollfd ready{pipeEnds[0], POLLIN, 0};
-            if (::poll(&ready, 1, 200) <= 0) continue;
-            char buffer[32];
-            const ssize_t got = ::read(pipeEnds[0], buffer, sizeof buffer);
-            if (got <= 0) break;  // the server ended without saying
-            number.append(buffer, static_cast<size_t>(got));
-        }
-        ::close(pipeEnds[0]);
+                               said.writeEnd(), kDisplayFd);
+        said.CloseWriteEnd();
+        // Ends early when the server ends without saying.
+        const bool told = said.WaitFor("\n", 10000);
         ASSERT_TRUE(processes.Running(xvfb)) << "Xvfb ended at its start";
-        ASSERT_NE(number.find('\n'), std::string::npos) << "Xvfb did not say which display it took";
+        ASSERT_TRUE(told) << "Xvfb did not say which display it took";
+        std::string number = said.read();
         number.erase(number.find('\n'));
         display = ":" + number;
     }

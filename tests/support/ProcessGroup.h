@@ -1,12 +1,12 @@
 #pragma once
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <string>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -64,7 +64,7 @@ public:
     void End(pid_t pid) {
         if (pid <= 0 || !Known(pid)) return;
         ::kill(pid, SIGTERM);
-        if (!Reaped(pid, std::chrono::seconds(5))) {
+        if (!Reaped(pid, kEndMs)) {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, nullptr, 0);
         }
@@ -80,7 +80,7 @@ public:
         }
         ::kill(-group_, SIGTERM);
         for (pid_t pid : std::vector<pid_t>(children_))
-            if (Reaped(pid, std::chrono::seconds(5))) Forget(pid);
+            if (Reaped(pid, kEndMs)) Forget(pid);
         ::kill(-group_, SIGKILL);
         for (pid_t pid : children_) {
             ::kill(pid, SIGKILL);  // in case it could not join the group
@@ -91,20 +91,26 @@ public:
     }
 
 private:
+    // How long a child is given to end when asked.
+    static constexpr int kEndMs = 5000;
+
     bool Known(pid_t pid) const {
         for (pid_t child : children_)
             if (child == pid) return true;
         return false;
     }
     void Forget(pid_t pid) { std::erase(children_, pid); }
-    static bool Reaped(pid_t pid, std::chrono::milliseconds limit) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        do {
-            const pid_t done = ::waitpid(pid, nullptr, WNOHANG);
-            if (done == pid || (done < 0 && errno == ECHILD)) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        } while (std::chrono::steady_clock::now() < end);
-        return false;
+    // Waits for the child's end, at most limitMs, on its pidfd (readable once it has ended).
+    static bool Reaped(pid_t pid, int limitMs) {
+        // Without one (it was reaped already, or the kernel has none) the waitpid below answers.
+        // (Through syscall: this glibc's header declares pidfd_open without C linkage.)
+        if (const int ended = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); ended >= 0) {
+            pollfd ready{ended, POLLIN, 0};
+            while (::poll(&ready, 1, limitMs) < 0 && errno == EINTR) {}
+            ::close(ended);
+        }
+        const pid_t done = ::waitpid(pid, nullptr, WNOHANG);
+        return done == pid || (done < 0 && errno == ECHILD);
     }
 
     pid_t group_ = 0;
