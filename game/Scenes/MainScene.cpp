@@ -493,13 +493,14 @@ GameObject* BuildTutorial(World& world, GameObject* donateButton) {
         standAside.condition = shownWhile[step];
         asides->emplace_back(&standAside);
     }
-    // Never on the result panel's rows.
+    // Never on the result panel's rows; while the hook is hauled up the dive's view stays, and
+    // its skip control with it.
     auto& skipInMenu = parts.skipControl->AddComponent<ShownWhile>();
     skipInMenu.content = &parts.skipButton->gameObject();
-    skipInMenu.condition = [onResult, diving] { return !onResult() && !diving(); };
+    skipInMenu.condition = inMenu;
     auto& skipInDive = parts.skipControl->AddComponent<ShownWhile>();
     skipInDive.content = &parts.skipButtonInDive->gameObject();
-    skipInDive.condition = diving;
+    skipInDive.condition = [inMenu, onResult] { return !inMenu() && !onResult(); };
     asides->emplace_back(&skipInMenu);
     asides->emplace_back(&skipInDive);
     // From the very frame the menu or the result panel comes or goes.

@@ -187,6 +187,11 @@ TEST_P(TutorialWalkTest, ADiveEndedBeforeItsStepLeavesNoGuidanceOverTheResultOrT
     Tap("PlayButton");
     ASSERT_EQ(StoredStep(), 2);
     Tap("EndGameButton");
+    // While the hook is hauled up the dive's view stays, and so does its skip control.
+    Step(5);
+    ASSERT_FALSE(ResultShown());
+    EXPECT_FALSE(Shown(In("TutorialStep2", "Guidance")) || Shown("SkipButton"));
+    ExpectUncovered(Dive(), "while the hook is hauled up");
     for (int i = 0; i < 30 * 4 && !ResultShown(); ++i) Step();
     ASSERT_TRUE(ResultShown());
     EXPECT_FALSE(Shown(In("TutorialStep2", "Guidance")) || Shown("SkipButton") || Shown("SkipButtonInDive"));
