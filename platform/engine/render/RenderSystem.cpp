@@ -86,6 +86,7 @@ Camera* RenderSystem::TakeView() {
     if (camera) worldToPixels_ = camera->WorldToDrawMatrix();
     width_ = static_cast<float>(Screen::width());
     height_ = static_cast<float>(Screen::height());
+    batch_.SetScreen(width_, height_);
     return camera;
 }
 
@@ -133,17 +134,25 @@ void RenderSystem::DrawFrame(SDL_Texture* target) {
     else
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    int fullScreenPasses = 1;
     if (world && !noBars) {
         SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
         SDL_RenderFillRect(renderer_, nullptr);
+        ++fullScreenPasses;
     }
-    if (world) DrawWorld(target);
+    if (world) {
+        DrawWorld(target);
+        fullScreenPasses += masks_->fullScreenPasses();
+    }
     std::vector<RenderLayer*> layers(layers_.begin() + static_cast<std::ptrdiff_t>(firstShownLayer_), layers_.end());
     for (RenderLayer* layer : layers) {
         layer->Draw(renderer_);
         batch_.Flush(renderer_);
     }
-    statistics_.drawCalls = batch_.drawCalls();
+    statistics_.drawCalls = batch_.drawCalls() + fullScreenPasses;
+    statistics_.overdraw = fullScreenPasses + (width_ > 0.0f && height_ > 0.0f
+                                                   ? batch_.pixelsCovered() / (static_cast<double>(width_) * height_)
+                                                   : 0.0);
     statistics_.atlasPages = atlas_ ? atlas_->pageCount() : 0;
 }
 

@@ -62,9 +62,12 @@ public:
 
     struct Statistics {
         int spritesDrawn = 0;
+        // Geometry calls, clears and copies: what the driver is asked to draw.
         int drawCalls = 0;
         int maskedRuns = 0;
         int atlasPages = 0;
+        // Pixels written, in screens of the logical size: clears and mask passes count whole.
+        double overdraw = 0.0;
     };
     // Of the last drawn frame.
     const Statistics& statistics() const { return statistics_; }

@@ -43,16 +43,15 @@ public:
 
     // Everything after this is cut to the canvas area (null: no clip).
     void SetClip(const UiArea* canvas) {
-        batch_.Flush(renderer_);
         if (!canvas) {
-            SDL_RenderSetClipRect(renderer_, nullptr);
+            batch_.SetClip(renderer_, nullptr);
             return;
         }
         SDL_FPoint bl = ToScreen(canvas->min), tr = ToScreen(canvas->max);
         int x0 = static_cast<int>(std::floor(bl.x)), x1 = static_cast<int>(std::ceil(tr.x));
         int y0 = static_cast<int>(std::floor(tr.y)), y1 = static_cast<int>(std::ceil(bl.y));
         SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-        SDL_RenderSetClipRect(renderer_, &rect);
+        batch_.SetClip(renderer_, &rect);
     }
     void Flush() { batch_.Flush(renderer_); }
 

@@ -252,7 +252,8 @@ void UiSystem::Draw(SDL_Renderer* renderer) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     for (std::size_t f = cover_.frame; f < frames_.size(); ++f) {
         RootFrame& frame = frames_[f];
-        UiPainter painter(renderer, batch_, frame.root->scaleFactor(), screenHeight, outputScale);
+        UiPainter painter(renderer, host_ ? host_->quads() : batch_, frame.root->scaleFactor(), screenHeight,
+                          outputScale);
         bool clipping = false;
         UiArea currentClip;
         for (std::size_t i = FirstShownItem(f); i < frame.items.size(); ++i) {
