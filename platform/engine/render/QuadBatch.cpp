@@ -33,24 +33,66 @@ double QuadBatch::CoveredBy(const SDL_Vertex (&corners)[4]) const {
     return x1 > x0 && y1 > y0 ? static_cast<double>(x1 - x0) * (y1 - y0) : 0.0;
 }
 
-void QuadBatch::Add(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex (&corners)[4]) {
-    if (texture != texture_ && !vertices_.empty()) Flush(renderer);
-    texture_ = texture;
-    int base = static_cast<int>(vertices_.size());
-    vertices_.insert(vertices_.end(), corners, corners + 4);
-    for (int i : kQuadIndices) indices_.push_back(base + i);
+void QuadBatch::Add(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex (&corners)[4], bool opaque) {
+    (void)renderer;
+    Box box{corners[0].position.x, corners[0].position.y, corners[0].position.x, corners[0].position.y};
+    for (const SDL_Vertex& v : corners) {
+        box.x0 = std::min(box.x0, v.position.x), box.y0 = std::min(box.y0, v.position.y);
+        box.x1 = std::max(box.x1, v.position.x), box.y1 = std::max(box.y1, v.position.y);
+    }
+    // The latest run of this texture that nothing drawn after it overlaps the quad.
+    std::size_t target = used_;
+    for (std::size_t k = used_, looked = 0; k-- > 0 && looked < kLookBack; ++looked) {
+        const Run& run = runs_[k];
+        if (run.texture == texture && run.opaque == opaque) {
+            target = k;
+            break;
+        }
+        if (run.bounds.Overlaps(box)) break;
+    }
+    if (target == used_) {
+        if (used_ == runs_.size()) runs_.emplace_back();
+        Run& fresh = runs_[used_++];
+        fresh.texture = texture;
+        fresh.opaque = opaque;
+        fresh.vertices.clear();
+        fresh.indices.clear();
+        fresh.bounds = box;
+    }
+    Run& run = runs_[target];
+    const int base = static_cast<int>(run.vertices.size());
+    run.vertices.insert(run.vertices.end(), corners, corners + 4);
+    for (int i : kQuadIndices) run.indices.push_back(base + i);
+    run.bounds = {std::min(run.bounds.x0, box.x0), std::min(run.bounds.y0, box.y0), std::max(run.bounds.x1, box.x1),
+                  std::max(run.bounds.y1, box.y1)};
     pixelsCovered_ += CoveredBy(corners);
 }
 
-void QuadBatch::Flush(SDL_Renderer* renderer) {
-    if (!vertices_.empty()) {
-        SDL_RenderGeometry(renderer, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                           static_cast<int>(indices_.size()));
-        ++drawCalls_;
+void QuadBatch::Draw(SDL_Renderer* renderer, const Run& run) {
+    // The blend mode goes with the call: a texture's for a textured quad, the renderer's for a
+    // plain colour. Set for the call and put back, so pictures shared by both kinds stay blended.
+    SDL_BlendMode before = SDL_BLENDMODE_BLEND;
+    if (run.opaque) {
+        if (run.texture) {
+            SDL_GetTextureBlendMode(run.texture, &before);
+            SDL_SetTextureBlendMode(run.texture, SDL_BLENDMODE_NONE);
+        } else {
+            SDL_GetRenderDrawBlendMode(renderer, &before);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        }
     }
-    vertices_.clear();
-    indices_.clear();
-    texture_ = nullptr;
+    SDL_RenderGeometry(renderer, run.texture, run.vertices.data(), static_cast<int>(run.vertices.size()),
+                       run.indices.data(), static_cast<int>(run.indices.size()));
+    if (run.opaque) {
+        if (run.texture) SDL_SetTextureBlendMode(run.texture, before);
+        else SDL_SetRenderDrawBlendMode(renderer, before);
+    }
+    ++drawCalls_;
+}
+
+void QuadBatch::Flush(SDL_Renderer* renderer) {
+    for (std::size_t k = 0; k < used_; ++k) Draw(renderer, runs_[k]);
+    used_ = 0;
 }
 
 void QuadBatch::SetClip(SDL_Renderer* renderer, const SDL_Rect* clip) {

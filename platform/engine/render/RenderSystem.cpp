@@ -264,8 +264,9 @@ void RenderSystem::DrawSprite(const SpriteRenderer& r) {
     const TextureRegion& region = r.sprite->Region(renderer_, atlas_.get());
     if (!region.texture) return;
     SDL_Vertex quad[4];
-    FillQuad(quad, corners, region, r.flipX, r.flipY, r.color.ToSDL());
-    batch_.Add(renderer_, region.texture, quad);
+    const SDL_Color tint = r.color.ToSDL();
+    FillQuad(quad, corners, region, r.flipX, r.flipY, tint);
+    batch_.Add(renderer_, region.texture, quad, tint.a == 255 && r.sprite->opaque());
     ++statistics_.spritesDrawn;
 }
 

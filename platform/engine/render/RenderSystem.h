@@ -55,6 +55,8 @@ public:
 
     // The batch the world is drawn with; overlays may gather their quads in it too.
     QuadBatch& quads() { return batch_; }
+    // The shared atlas the world's and the UI's pictures are packed into; null without a renderer.
+    SpriteAtlas* atlas() { return atlas_.get(); }
     // Adds a sprite's image as a quad with corners in logical pixels (top-left, top-right,
     // bottom-right, bottom-left of the image), tinted; for overlays that draw sprites.
     void AddSpriteQuad(Sprite& sprite, const std::array<glm::vec2, 4>& corners, const Color& color,

@@ -27,17 +27,22 @@ void Image::Draw(UiPainter& painter) {
     SDL_Color tint = DrawColor().ToSDL();
     if (tint.a == 0) return;
     if (!sprite) {
-        painter.Rect(nullptr, area, {0, 0}, {0, 0}, tint);
+        painter.Rect(nullptr, area, {0, 0}, {0, 0}, tint, tint.a == 255);
         return;
     }
-    SDL_Texture* texture = sprite->Texture(painter.renderer());
-    if (!texture) return;
+    const TextureRegion& region = painter.RegionOf(*sprite);
+    if (!region.texture) return;
+    const bool opaque = tint.a == 255 && sprite->opaque();
+    // Sprite pixels to the region's texture coordinates.
     const SDL_Rect& r = sprite->rect();
-    float tw = static_cast<float>(sprite->textureWidth()), th = static_cast<float>(sprite->textureHeight());
-    glm::vec2 uv0(r.x / tw, r.y / th), uv1((r.x + r.w) / tw, (r.y + r.h) / th);
+    const float du = (region.u1 - region.u0) / static_cast<float>(r.w),
+                dv = (region.v1 - region.v0) / static_cast<float>(r.h);
+    auto u = [&](float px) { return region.u0 + px * du; };
+    auto v = [&](float px) { return region.v0 + px * dv; };
+    glm::vec2 uv0(region.u0, region.v0), uv1(region.u1, region.v1);
 
     if (type == Type::Simple || sliceBorder == glm::vec4(0.0f)) {
-        painter.Rect(texture, area, uv0, uv1, tint);
+        painter.Rect(region.texture, area, uv0, uv1, tint, opaque);
         return;
     }
 
@@ -55,13 +60,14 @@ void Image::Draw(UiPainter& painter) {
     }
     const float xs[4] = {area.min.x, area.min.x + left, area.max.x - right, area.max.x};
     const float ys[4] = {area.min.y, area.min.y + bottom, area.max.y - top, area.max.y};
-    const float us[4] = {uv0.x, (r.x + sliceBorder.x) / tw, (r.x + r.w - sliceBorder.z) / tw, uv1.x};
+    const float w = static_cast<float>(r.w), h = static_cast<float>(r.h);
+    const float us[4] = {uv0.x, u(sliceBorder.x), u(w - sliceBorder.z), uv1.x};
     // Texture rows run downwards: the bottom border is at the end of the rect.
-    const float vs[4] = {uv1.y, (r.y + r.h - sliceBorder.y) / th, (r.y + sliceBorder.w) / th, uv0.y};
+    const float vs[4] = {uv1.y, v(h - sliceBorder.y), v(sliceBorder.w), uv0.y};
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             UiArea part{{xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}};
             if (part.empty()) continue;
-            painter.Rect(texture, part, {us[i], vs[j + 1]}, {us[i + 1], vs[j]}, tint);
+            painter.Rect(region.texture, part, {us[i], vs[j + 1]}, {us[i + 1], vs[j]}, tint, opaque);
         }
 }

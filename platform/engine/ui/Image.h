@@ -21,6 +21,7 @@ public:
 
     void Draw(UiPainter& painter) override;
     Sprite* DrawnSprite() const override { return sprite.get(); }
+    UiArea DrawnBounds() override { return DrawnArea(); }
     // A plain colour, or a picture whose file has no transparency, drawn without any.
     UiArea OpaqueArea() const override;
 

@@ -29,6 +29,11 @@ Component* FindHandler(GameObject& from, bool drag) {
     return nullptr;
 }
 
+// A scroll list's item its mask hides entirely: nothing of it would show.
+bool ClippedAway(const UiLayout::DrawItem& item) {
+    return item.clipped && item.graphic->DrawnBounds().Intersect(item.clip).empty();
+}
+
 PointerHandler* AsHandler(const Ref<Component>& ref) {
     Component* c = ref.Get();
     return c && c->IsActiveAndEnabled() ? dynamic_cast<PointerHandler*>(c) : nullptr;
@@ -236,10 +241,11 @@ void UiSystem::CollectSpritesToDecode(SDL_Renderer* renderer, std::vector<Sprite
     framesBuiltForDraw_ = true;
     for (std::size_t f = cover_.frame; f < frames_.size(); ++f)
         for (std::size_t i = FirstShownItem(f); i < frames_[f].items.size(); ++i) {
-            Graphic* g = frames_[f].items[i].graphic;
-            if (g->IsDestroyed()) continue;
+            const UiLayout::DrawItem& item = frames_[f].items[i];
+            Graphic* g = item.graphic;
+            if (g->IsDestroyed() || !g->IsActiveAndEnabled()) continue;
             Sprite* sprite = g->DrawnSprite();
-            if (sprite && sprite->WantsDecodeForTexture(renderer) && g->IsActiveAndEnabled()) out.push_back(sprite);
+            if (sprite && sprite->WantsDecodeForRegion(renderer) && !ClippedAway(item)) out.push_back(sprite);
         }
 }
 
@@ -253,13 +259,13 @@ void UiSystem::Draw(SDL_Renderer* renderer) {
     for (std::size_t f = cover_.frame; f < frames_.size(); ++f) {
         RootFrame& frame = frames_[f];
         UiPainter painter(renderer, host_ ? host_->quads() : batch_, frame.root->scaleFactor(), screenHeight,
-                          outputScale);
+                          outputScale, host_ ? host_->atlas() : nullptr);
         bool clipping = false;
         UiArea currentClip;
         for (std::size_t i = FirstShownItem(f); i < frame.items.size(); ++i) {
             const UiLayout::DrawItem& item = frame.items[i];
             Graphic* g = item.graphic;
-            if (g->IsDestroyed() || !g->IsActiveAndEnabled()) continue;
+            if (g->IsDestroyed() || !g->IsActiveAndEnabled() || ClippedAway(item)) continue;
             if (item.clipped != clipping || (item.clipped && !(item.clip == currentClip))) {
                 painter.SetClip(item.clipped ? &item.clip : nullptr);
                 clipping = item.clipped;
