@@ -126,22 +126,33 @@ void RenderSystem::DrawFrame(SDL_Texture* target) {
     // Black bars around the letterboxed view, then the camera's background inside it. When the
     // view covers the whole target there are no bars, and one clear in the background's colour
     // spares a second pass over every pixel. A layer that covers the view hides the background too.
+    // A world sprite that paints the whole view opaquely hides the background and every sprite
+    // before it: drawing starts there, and with no bars to paint nothing is cleared.
+    std::size_t firstSprite = 0;
+    bool worldCovers = false;
+    if (world) {
+        CollectDrawList();
+        worldCovers = FindWorldCover(firstSprite);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     bool noBars = world && ViewFillsTarget(renderer_, target);
     SDL_Color bg = world ? camera->backgroundColor.ToSDL() : SDL_Color{0, 0, 0, 255};
-    if (noBars)
-        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    else
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    int fullScreenPasses = 1;
-    if (world && !noBars) {
+    int fullScreenPasses = 0;
+    if (!(noBars && worldCovers)) {
+        if (noBars)
+            SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        else
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        ++fullScreenPasses;
+    }
+    if (world && !noBars && !worldCovers) {
         SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
         SDL_RenderFillRect(renderer_, nullptr);
         ++fullScreenPasses;
     }
     if (world) {
-        DrawWorld(target);
+        DrawWorld(target, firstSprite);
         fullScreenPasses += masks_->fullScreenPasses();
     }
     std::vector<RenderLayer*> layers(layers_.begin() + static_cast<std::ptrdiff_t>(firstShownLayer_), layers_.end());
@@ -213,15 +224,49 @@ void RenderSystem::CollectDrawList() {
         });
 }
 
-void RenderSystem::DrawWorld(SDL_Texture* target) {
-    CollectDrawList();
+bool RenderSystem::FindWorldCover(std::size_t& first) {
+    // Opaque pictures as wide as the view, as the rows of the view they paint.
+    std::vector<std::pair<float, float>> bands;
+    for (std::size_t i = drawList_.size(); i-- > 0;) {
+        const SpriteRenderer& r = *drawList_[i].renderer;
+        if (!r.sprite || !r.sprite->opaque() || r.sprite->knownBroken() || r.color.ToSDL().a != 255 ||
+            r.maskInteraction != SpriteMaskInteraction::None || !r.IsActiveAndEnabled())
+            continue;
+        const auto corners = SpriteQuadCorners(worldToPixels_ * r.transform().localToWorldMatrix(), r.sprite.get());
+        // Only an upright rectangle is judged: its corners' box is what it paints.
+        const bool upright = (corners[0].x == corners[3].x && corners[1].x == corners[2].x &&
+                              corners[0].y == corners[1].y && corners[2].y == corners[3].y);
+        if (!upright) continue;
+        const glm::vec2 lo = glm::min(corners[0], corners[2]), hi = glm::max(corners[0], corners[2]);
+        if (lo.x > 0.0f || hi.x < width_ || hi.y <= 0.0f || lo.y >= height_) continue;
+        // Only a picture that will really draw may hide what is under it.
+        if (!r.sprite->Region(renderer_, atlas_.get()).texture) continue;
+        if (lo.y <= 0.0f && hi.y >= height_) {
+            first = i;
+            return true;
+        }
+        bands.emplace_back(lo.y, hi.y);
+    }
+    // Bands that together paint every row, as the sky and the sea do, leave nothing to clear.
+    std::sort(bands.begin(), bands.end());
+    constexpr float kSeam = 1e-3f;
+    float painted = 0.0f;
+    for (const auto& [top, bottom] : bands) {
+        if (top > painted + kSeam) break;
+        painted = std::max(painted, bottom);
+    }
+    first = 0;
+    return painted >= height_;
+}
+
+void RenderSystem::DrawWorld(SDL_Texture* target, std::size_t first) {
     masks_->BeginFrame(target);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     bool inMaskedRun = false;
     bool maskedRunOpen = false;
-    for (const DrawItem& item : drawList_) {
-        const SpriteRenderer& r = *item.renderer;
+    for (std::size_t i = first; i < drawList_.size(); ++i) {
+        const SpriteRenderer& r = *drawList_[i].renderer;
         if (!r.sprite || !r.IsActiveAndEnabled()) continue;
         bool masked = r.maskInteraction == SpriteMaskInteraction::VisibleInsideMask;
         if (masked != inMaskedRun) {

@@ -93,7 +93,12 @@ private:
     // top down: under one that covers the view nothing shows, so nothing there is decoded. Returns
     // whether the world shows; firstShownLayer_ is the lowest layer that does.
     bool DecodeWhatTheFrameShows(bool withWorld);
-    void DrawWorld(SDL_Texture* target);
+    // Whether the world's sprites paint every pixel of the view opaquely (upright pictures without
+    // transparency, untinted, unmasked), so the background cannot show; first is the last sprite
+    // of the draw list that paints it all alone (what lies under it cannot show), else 0.
+    bool FindWorldCover(std::size_t& first);
+    // The world's sprites from the draw list's first-th on.
+    void DrawWorld(SDL_Texture* target, std::size_t first);
     void DrawMasks();
     void DrawSprite(const SpriteRenderer& renderer);
 
