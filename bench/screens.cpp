@@ -24,7 +24,8 @@ void BM_Screen(benchmark::State& state) {
         WaitForGpu(driver.app().Renderer());
     }
     const RenderSystem::Statistics& frame = driver.app().GetSystem<RenderSystem>()->statistics();
-    state.counters["draw_calls"] = frame.drawCalls;
+    // Every call the driver draws: the geometry, and the clears and copies over the whole screen.
+    state.counters["draw_calls"] = frame.drawCalls + frame.fullScreenPasses;
     state.counters["overdraw"] = frame.overdraw;
     state.counters["sprites"] = frame.spritesDrawn;
     state.counters["atlas_pages"] = frame.atlasPages;

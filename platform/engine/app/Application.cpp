@@ -165,8 +165,11 @@ void Application::Frame(float dt) {
     // 6. visibility
     for (auto& s : systems_) s->Visibility();
     // 7. deferred destroys and scene loads
-    if (world_->ProcessDestroysAndLoads())
+    if (world_->ProcessDestroysAndLoads()) {
         for (auto& s : systems_) s->OnSceneLoaded();
+        // The new scene's first frame is drawn now: it is drawn whole, as its first frames made it.
+        world_->RunStarts();
+    }
     // 8. rendering
     if (window_ && !renderer_) OpenRendererLate();
     bool drawn = false;

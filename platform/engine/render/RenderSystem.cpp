@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <SDL_render.h>
+#include <SDL_timer.h>
 #include <SDL_video.h>
 #include <algorithm>
 #include <string_view>
@@ -109,11 +110,17 @@ void RenderSystem::RemoveLayer(RenderLayer& layer) { std::erase(layers_, &layer)
 
 void RenderSystem::Render() {
     if (!renderer_) return;
+    const Uint64 start = SDL_GetPerformanceCounter();
     DrawFrame(nullptr);
+    const Uint64 drawn = SDL_GetPerformanceCounter();
     SDL_RenderPresent(renderer_);
     // Unpaced, a software driver would keep many frames of queued drawing in memory; finishing
     // each frame keeps one, as a display's pacing would.
     if (finishGl_) finishGl_();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    timings_.drawing += static_cast<double>(drawn - start) / frequency;
+    timings_.presenting += static_cast<double>(SDL_GetPerformanceCounter() - drawn) / frequency;
+    ++timings_.frames;
 }
 
 void RenderSystem::DrawFrame(SDL_Texture* target) {
@@ -160,7 +167,8 @@ void RenderSystem::DrawFrame(SDL_Texture* target) {
         layer->Draw(renderer_);
         batch_.Flush(renderer_);
     }
-    statistics_.drawCalls = batch_.drawCalls() + fullScreenPasses;
+    statistics_.drawCalls = batch_.drawCalls();
+    statistics_.fullScreenPasses = fullScreenPasses;
     statistics_.overdraw = fullScreenPasses + (width_ > 0.0f && height_ > 0.0f
                                                    ? batch_.pixelsCovered() / (static_cast<double>(width_) * height_)
                                                    : 0.0);

@@ -64,8 +64,9 @@ public:
 
     struct Statistics {
         int spritesDrawn = 0;
-        // Geometry calls, clears and copies: what the driver is asked to draw.
+        // Geometry calls; the clears and the masks' copies over the whole screen apart.
         int drawCalls = 0;
+        int fullScreenPasses = 0;
         int maskedRuns = 0;
         int atlasPages = 0;
         // Pixels written, in screens of the logical size: clears and mask passes count whole.
@@ -73,6 +74,14 @@ public:
     };
     // Of the last drawn frame.
     const Statistics& statistics() const { return statistics_; }
+    // Wall seconds on the main thread since the start, summed over the frames Render showed:
+    // making the frame's draw calls, and presenting it (the driver finishing its work).
+    struct Timings {
+        double drawing = 0.0;
+        double presenting = 0.0;
+        long frames = 0;
+    };
+    const Timings& timings() const { return timings_; }
 
 private:
     struct DrawItem {
@@ -117,5 +126,6 @@ private:
     float width_ = 0.0f;
     float height_ = 0.0f;
     Statistics statistics_;
+    Timings timings_;
     CurrentInstance<RenderSystem> current_{this};
 };

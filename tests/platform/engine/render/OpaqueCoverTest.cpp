@@ -95,8 +95,8 @@ TEST_F(OpaqueCoverTest, OnlyAnImageThatSurelyPaintsTheWholeViewHidesWhatIsUnderI
         app->RunFrames(2, 1.0f / 60.0f);
         SDL_Renderer* renderer = app->Renderer();
         EXPECT_EQ(world.sprite->WantsDecodeForRegion(renderer), c.hides) << "the world's sprite";
-        EXPECT_EQ(under.sprite->WantsDecodeForTexture(renderer), c.hides) << "the picture under it";
-        EXPECT_FALSE(above.sprite->WantsDecodeForTexture(renderer)) << "the picture above it";
+        EXPECT_EQ(under.sprite->WantsDecodeForRegion(renderer), c.hides) << "the picture under it";
+        EXPECT_FALSE(above.sprite->WantsDecodeForRegion(renderer)) << "the picture above it";
         auto frame = Screenshot::Capture();
         ASSERT_TRUE(frame);
         EXPECT_RGB_NEAR(At(*frame, {0, 0}), 0, 255, 0);
