@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
         TempSaveFolder save;
         Application::Config config = ScreenDriver::PlayerSizedWindow();
         // As the game runs: vsync asked for, so a display that paces frames paces these too.
-        config.vsync = std::getenv("NOVSYNC") == nullptr;
+        config.vsync = true;
         ScreenDriver driver(config);
         // The sound and the fonts load as the game's start loads them, and the music plays.
         AudioDevice::Shared().StartOpening();

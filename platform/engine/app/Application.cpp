@@ -1,12 +1,15 @@
 #include "engine/app/Application.h"
 
+#include "engine/app/PacingCheck.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/base/Time.h"
 
 #include <SDL.h>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 Application* Application::current_ = nullptr;
 
@@ -197,6 +200,7 @@ void Application::Run(int maxFrames) {
     // Deadlines add up, so the waits' millisecond rounding evens out over the frames.
     Uint64 deadline = last;
     float dt = 1.0f / 60.0f;
+    std::optional<PacingCheck> pacing;
     for (int frame = 0; !quitRequested_ && (maxFrames < 0 || frame < maxFrames); ++frame) {
         Frame(dt);
         // Asked after the frame: a renderer opened late is open by then, and says whether it is paced.
@@ -215,5 +219,15 @@ void Application::Run(int maxFrames) {
         if (dt > 0.1f) dt = 0.1f;
         if (dt <= 0.0f) dt = 1.0f / 60.0f;
         last = now;
+        // A display that says it paces frames and does not would have every frame drawn at once.
+        if (displayPaces_) {
+            if (!pacing) pacing.emplace(refreshRate_);
+            if (pacing->Frame(dt)) {
+                displayPaces_ = false;
+                deadline = now;
+                Log::Info("The display does not pace frames; they are capped at " + std::to_string(refreshRate_) +
+                          " a second");
+            }
+        }
     }
 }
