@@ -1,8 +1,8 @@
 // Cost of one frame of a running dive in the real main scene, with the cap of live objects at
 // 5, 50 and 500: the logic alone (no window; the UI is laid out but not drawn) and the logic with
-// offscreen rendering, so the growth with the number of objects reads off one run. A rendered
-// frame reads back one pixel after presenting, so its time includes the GL work and not only its
-// submission. The hook rests at the end of a new save's line, where spawning never stops; the
+// offscreen rendering in a window of the player's 720 x 1280, so the growth with the number of
+// objects reads off one run. A rendered frame reads back one pixel after presenting, so its time
+// includes the GL work and not only its submission. The hook rests at the end of a new save's line, where spawning never stops; the
 // counter "live" is the objects swimming, "drawn" the world's sprites drawn in a rendered frame.
 #include "engine/app/Application.h"
 #include "Core/CurrentGameState.h"
@@ -43,6 +43,8 @@ void DiveFrame(benchmark::State& state, bool render) {
     Assets::Scripts::Core::CurrentGameState::ResetToProgramStart();
     Application::Config config;
     config.window = render;
+    config.windowWidth = 720;
+    config.windowHeight = 1280;
     config.seed = 7;
     auto app = std::make_unique<Application>(config);
     GameSystems::Install(*app);

@@ -71,6 +71,10 @@ int main(int argc, char** argv) {
     int height = 900;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 200) height = usable.h * 4 / 5;
     int width = height * kLogicalWidth / kLogicalHeight;
+    // As the game: without a display to fit, the logical size.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0))
+        width = kLogicalWidth, height = kLogicalHeight;
     if (windowWidth > 0 && windowHeight > 0) width = windowWidth, height = windowHeight;
     SDL_Window* window = SDL_CreateWindow("Fishing", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

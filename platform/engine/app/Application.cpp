@@ -58,7 +58,12 @@ void Application::OpenWindow() {
     sdlVideo_ = true;
 
     int width = config_.windowWidth, height = config_.windowHeight;
-    if (width <= 0 || height <= 0) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if ((width <= 0 || height <= 0) && driver && IsHeadlessDriver(driver)) {
+        // No display to fit: the logical size, drawn pixel for pixel, as many pixels as a phone's.
+        width = config_.logicalWidth;
+        height = config_.logicalHeight;
+    } else if (width <= 0 || height <= 0) {
         // Portrait, about four fifths of the display's height.
         SDL_Rect usable{0, 0, 0, 0};
         int wanted = 900;
