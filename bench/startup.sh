@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up time and peak memory of the game against the floor (bench_floor: the same window and
 # renderer with nothing drawn), so the figures read as what the game adds over any SDL program.
+# Both draw offscreen at the player's 720 x 1280: a window on a headless driver takes that size.
 # Usage: bench/startup.sh [RUNS]   (RUNS start-ups of each, default 10; release build expected)
 set -euo pipefail
 runs="${1:-10}"
