@@ -69,9 +69,11 @@ TEST_F(ShopTest, TheFirstFrameOfTheShopShowsItWhole) {
         for (auto& card : content->children()) {
             SCOPED_TRACE(card->name());
             EXPECT_NE(card->transform().Find("Name")->gameObject().GetComponent<Text>()->text(), "");
-            for (const char* picture : {"Image", "Boat"})
-                if (Transform* found = card->transform().Find(picture))
+            for (const char* picture : {"Image", "Boat"}) {
+                if (Transform* found = card->transform().Find(picture)) {
                     EXPECT_TRUE(found->gameObject().GetComponent<Image>()->sprite) << picture;
+                }
+            }
         }
     }
     Step(3);

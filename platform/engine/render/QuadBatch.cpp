@@ -65,7 +65,6 @@ void QuadBatch::Add(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vert
     for (int i : kQuadIndices) run.indices.push_back(base + i);
     run.bounds = {std::min(run.bounds.x0, box.x0), std::min(run.bounds.y0, box.y0), std::max(run.bounds.x1, box.x1),
                   std::max(run.bounds.y1, box.y1)};
-    pixelsCovered_ += CoveredBy(corners);
 }
 
 void QuadBatch::Draw(SDL_Renderer* renderer, const Run& run) {
@@ -83,6 +82,8 @@ void QuadBatch::Draw(SDL_Renderer* renderer, const Run& run) {
     }
     SDL_RenderGeometry(renderer, run.texture, run.vertices.data(), static_cast<int>(run.vertices.size()),
                        run.indices.data(), static_cast<int>(run.indices.size()));
+    for (std::size_t q = 0; q + 4 <= run.vertices.size(); q += 4)
+        pixelsCovered_ += CoveredBy(*reinterpret_cast<const SDL_Vertex(*)[4]>(&run.vertices[q]));
     if (run.opaque) {
         if (run.texture) SDL_SetTextureBlendMode(run.texture, before);
         else SDL_SetRenderDrawBlendMode(renderer, before);
@@ -93,6 +94,21 @@ void QuadBatch::Draw(SDL_Renderer* renderer, const Run& run) {
 void QuadBatch::Flush(SDL_Renderer* renderer) {
     for (std::size_t k = 0; k < used_; ++k) Draw(renderer, runs_[k]);
     used_ = 0;
+}
+
+void QuadBatch::FlushInside(SDL_Renderer* renderer, const std::vector<SDL_Rect>& clips) {
+    const bool wasClipped = clipped_;
+    const SDL_Rect was = clip_;
+    for (const SDL_Rect& clip : clips) {
+        clipped_ = true;
+        clip_ = clip;
+        SDL_RenderSetClipRect(renderer, &clip);
+        for (std::size_t k = 0; k < used_; ++k) Draw(renderer, runs_[k]);
+    }
+    used_ = 0;
+    clipped_ = wasClipped;
+    clip_ = was;
+    SDL_RenderSetClipRect(renderer, wasClipped ? &was : nullptr);
 }
 
 void QuadBatch::SetClip(SDL_Renderer* renderer, const SDL_Rect* clip) {

@@ -15,6 +15,9 @@ public:
     void Add(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex (&corners)[4], bool opaque = false);
     // Draws everything gathered, in order.
     void Flush(SDL_Renderer* renderer);
+    // Draws everything gathered once inside each rect (logical pixels), in order: what lies
+    // outside them all is not drawn.
+    void FlushInside(SDL_Renderer* renderer, const std::vector<SDL_Rect>& clips);
     // Flushes, then cuts what follows to the rect (null: no cut).
     void SetClip(SDL_Renderer* renderer, const SDL_Rect* clip);
 

@@ -159,7 +159,7 @@ void RenderSystem::DrawFrame(SDL_Texture* target) {
         ++fullScreenPasses;
     }
     if (world) {
-        DrawWorld(target, firstSprite);
+        DrawWorld(target, firstSprite, WorldBands());
         fullScreenPasses += masks_->fullScreenPasses();
     }
     std::vector<RenderLayer*> layers(layers_.begin() + static_cast<std::ptrdiff_t>(firstShownLayer_), layers_.end());
@@ -267,7 +267,30 @@ bool RenderSystem::FindWorldCover(std::size_t& first) {
     return painted >= height_;
 }
 
-void RenderSystem::DrawWorld(SDL_Texture* target, std::size_t first) {
+std::vector<SDL_Rect> RenderSystem::WorldBands() const {
+    // The layers' largest opaque rect; a small one saves too little to pay for the extra passes.
+    SDL_Rect hidden{0, 0, 0, 0};
+    for (std::size_t i = firstShownLayer_; i < layers_.size(); ++i) {
+        SDL_Rect rect;
+        if (layers_[i]->HidesWorldIn(rect) && rect.w * rect.h > hidden.w * hidden.h) hidden = rect;
+    }
+    const int w = static_cast<int>(width_), h = static_cast<int>(height_);
+    if (static_cast<double>(hidden.w) * hidden.h < 0.1 * w * h) return {};
+    // Masked sprites are drawn through their own targets, which the bands would not cut.
+    for (const DrawItem& item : drawList_)
+        if (item.renderer->maskInteraction != SpriteMaskInteraction::None && item.renderer->IsActiveAndEnabled())
+            return {};
+    const int x0 = std::max(hidden.x, 0), y0 = std::max(hidden.y, 0);
+    const int x1 = std::min(hidden.x + hidden.w, w), y1 = std::min(hidden.y + hidden.h, h);
+    std::vector<SDL_Rect> bands;
+    // Above, below, left and right of it.
+    for (const SDL_Rect& band : {SDL_Rect{0, 0, w, y0}, SDL_Rect{0, y1, w, h - y1}, SDL_Rect{0, y0, x0, y1 - y0},
+                                 SDL_Rect{x1, y0, w - x1, y1 - y0}})
+        if (band.w > 0 && band.h > 0) bands.push_back(band);
+    return bands;
+}
+
+void RenderSystem::DrawWorld(SDL_Texture* target, std::size_t first, const std::vector<SDL_Rect>& bands) {
     masks_->BeginFrame(target);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
@@ -292,7 +315,8 @@ void RenderSystem::DrawWorld(SDL_Texture* target, std::size_t first) {
         if (masked && !maskedRunOpen) continue;
         DrawSprite(r);
     }
-    batch_.Flush(renderer_);
+    if (bands.empty()) batch_.Flush(renderer_);
+    else batch_.FlushInside(renderer_, bands);
     if (maskedRunOpen) masks_->EndMasked();
 }
 

@@ -106,8 +106,11 @@ private:
     // transparency, untinted, unmasked), so the background cannot show; first is the last sprite
     // of the draw list that paints it all alone (what lies under it cannot show), else 0.
     bool FindWorldCover(std::size_t& first);
-    // The world's sprites from the draw list's first-th on.
-    void DrawWorld(SDL_Texture* target, std::size_t first);
+    // Where the world shows this frame when a layer paints a large rect of it opaquely (a panel):
+    // the bands around that rect. Empty when the world is drawn whole.
+    std::vector<SDL_Rect> WorldBands() const;
+    // The world's sprites from the draw list's first-th on; inside the bands only, if any.
+    void DrawWorld(SDL_Texture* target, std::size_t first, const std::vector<SDL_Rect>& bands);
     void DrawMasks();
     void DrawSprite(const SpriteRenderer& renderer);
 

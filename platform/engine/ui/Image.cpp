@@ -17,8 +17,38 @@ UiArea Image::DrawnArea() const {
 }
 
 UiArea Image::OpaqueArea() const {
+    if (MiddleOpaque()) {
+        float xs[4], ys[4];
+        SliceEdges(DrawnArea(), xs, ys);
+        return {{xs[1], ys[1]}, {xs[2], ys[2]}};
+    }
     if (DrawColor().ToSDL().a != 255 || (sprite && (!sprite->opaque() || sprite->knownBroken()))) return {};
     return DrawnArea();
+}
+
+bool Image::MiddleOpaque() const {
+    if (!sprite || type != Type::Sliced || sliceBorder == glm::vec4(0.0f) || sprite->knownBroken() ||
+        DrawColor().ToSDL().a != 255)
+        return false;
+    const int inset = sprite->opaqueInset();
+    const float borders = std::min({sliceBorder.x, sliceBorder.y, sliceBorder.z, sliceBorder.w});
+    return inset >= 0 && static_cast<float>(inset + 1) <= borders;
+}
+
+void Image::SliceEdges(const UiArea& area, float (&xs)[4], float (&ys)[4]) const {
+    glm::vec2 scale = placement().scale * sliceScale;
+    float left = sliceBorder.x * scale.x, bottom = sliceBorder.y * scale.y;
+    float right = sliceBorder.z * scale.x, top = sliceBorder.w * scale.y;
+    if (left + right > area.width()) {
+        float f = area.width() / (left + right);
+        left *= f, right *= f;
+    }
+    if (bottom + top > area.height()) {
+        float f = area.height() / (bottom + top);
+        bottom *= f, top *= f;
+    }
+    xs[0] = area.min.x, xs[1] = area.min.x + left, xs[2] = area.max.x - right, xs[3] = area.max.x;
+    ys[0] = area.min.y, ys[1] = area.min.y + bottom, ys[2] = area.max.y - top, ys[3] = area.max.y;
 }
 
 void Image::Draw(UiPainter& painter) {
@@ -46,20 +76,10 @@ void Image::Draw(UiPainter& painter) {
         return;
     }
 
-    // Nine parts: the border sizes on the canvas, shrunk together when the rect is too small for them.
-    glm::vec2 scale = placement().scale * sliceScale;
-    float left = sliceBorder.x * scale.x, bottom = sliceBorder.y * scale.y;
-    float right = sliceBorder.z * scale.x, top = sliceBorder.w * scale.y;
-    if (left + right > area.width()) {
-        float f = area.width() / (left + right);
-        left *= f, right *= f;
-    }
-    if (bottom + top > area.height()) {
-        float f = area.height() / (bottom + top);
-        bottom *= f, top *= f;
-    }
-    const float xs[4] = {area.min.x, area.min.x + left, area.max.x - right, area.max.x};
-    const float ys[4] = {area.min.y, area.min.y + bottom, area.max.y - top, area.max.y};
+    float xs[4], ys[4];
+    SliceEdges(area, xs, ys);
+    // An opaque middle is still drawn blended: a run of its own would split the batches of all
+    // that lies on it, for little gain (it hides the world under it all the same).
     const float w = static_cast<float>(r.w), h = static_cast<float>(r.h);
     const float us[4] = {uv0.x, u(sliceBorder.x), u(w - sliceBorder.z), uv1.x};
     // Texture rows run downwards: the bottom border is at the end of the rect.

@@ -15,6 +15,7 @@
 #include <SDL_events.h>
 #include <SDL_render.h>
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -71,6 +72,7 @@ void UiSystem::BuildFrames() {
 
 void UiSystem::FindCover() {
     cover_ = {};
+    hidden_ = {0, 0, 0, 0};
     const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     for (std::size_t f = frames_.size(); f-- > 0;) {
         const RootFrame& frame = frames_[f];
@@ -82,12 +84,24 @@ void UiSystem::FindCover() {
             if (g->IsDestroyed() || !g->IsActiveAndEnabled()) continue;
             UiArea painted = g->OpaqueArea();
             if (item.clipped) painted = painted.Intersect(item.clip);
+            if (painted.empty()) continue;
             if (painted.Contains(viewMin) && painted.Contains(viewMax)) {
                 cover_ = {true, f, i};
                 return;
             }
+            // Only the pixels it surely paints: the rect's edges rounded inwards.
+            const glm::vec2 lo = frame.root->CanvasToScreen(painted.min), hi = frame.root->CanvasToScreen(painted.max);
+            const int x0 = static_cast<int>(std::ceil(lo.x)), x1 = static_cast<int>(std::floor(hi.x));
+            const int y0 = static_cast<int>(std::ceil(screen.y - hi.y)), y1 = static_cast<int>(std::floor(screen.y - lo.y));
+            if (x1 > x0 && y1 > y0 && (x1 - x0) * (y1 - y0) > hidden_.w * hidden_.h) hidden_ = {x0, y0, x1 - x0, y1 - y0};
         }
     }
+}
+
+bool UiSystem::HidesWorldIn(SDL_Rect& pixels) const {
+    if (hidden_.w <= 0 || hidden_.h <= 0) return false;
+    pixels = hidden_;
+    return true;
 }
 
 UiSystem::Hit UiSystem::Raycast(glm::vec2 screenPoint) {

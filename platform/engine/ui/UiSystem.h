@@ -41,6 +41,7 @@ public:
     void Draw(SDL_Renderer* renderer) override;
     void CollectSpritesToDecode(SDL_Renderer* renderer, std::vector<Sprite*>& out) override;
     bool CoversView() const override { return cover_.found; }
+    bool HidesWorldIn(SDL_Rect& pixels) const override;
 
     struct Hit {
         Graphic* graphic = nullptr;
@@ -85,6 +86,8 @@ private:
 
     std::vector<RootFrame> frames_;
     Cover cover_;
+    // The largest opaque rect of the frame, in whole logical pixels (y down); empty when none.
+    SDL_Rect hidden_{0, 0, 0, 0};
     bool framesStale_ = true;
     // The frames were built for this very draw (by CollectSpritesToDecode, just before it).
     bool framesBuiltForDraw_ = false;
