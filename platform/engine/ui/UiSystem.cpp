@@ -73,6 +73,7 @@ void UiSystem::BuildFrames() {
 void UiSystem::FindCover() {
     cover_ = {};
     hidden_ = {0, 0, 0, 0};
+    hiddenBy_ = {};
     const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     for (std::size_t f = frames_.size(); f-- > 0;) {
         const RootFrame& frame = frames_[f];
@@ -93,7 +94,10 @@ void UiSystem::FindCover() {
             const glm::vec2 lo = frame.root->CanvasToScreen(painted.min), hi = frame.root->CanvasToScreen(painted.max);
             const int x0 = static_cast<int>(std::ceil(lo.x)), x1 = static_cast<int>(std::floor(hi.x));
             const int y0 = static_cast<int>(std::ceil(screen.y - hi.y)), y1 = static_cast<int>(std::floor(screen.y - lo.y));
-            if (x1 > x0 && y1 > y0 && (x1 - x0) * (y1 - y0) > hidden_.w * hidden_.h) hidden_ = {x0, y0, x1 - x0, y1 - y0};
+            if (x1 > x0 && y1 > y0 && (x1 - x0) * (y1 - y0) > hidden_.w * hidden_.h) {
+                hidden_ = {x0, y0, x1 - x0, y1 - y0};
+                hiddenBy_ = {true, f, i};
+            }
         }
     }
 }
@@ -280,6 +284,11 @@ void UiSystem::Draw(SDL_Renderer* renderer) {
             const UiLayout::DrawItem& item = frame.items[i];
             Graphic* g = item.graphic;
             if (g->IsDestroyed() || !g->IsActiveAndEnabled() || ClippedAway(item)) continue;
+            // Under the panel drawn later: a plain colour leaves its rect out, and what lies wholly
+            // inside it is not drawn.
+            const bool under = hiddenBy_.found && (f < hiddenBy_.frame || (f == hiddenBy_.frame && i < hiddenBy_.item));
+            painter.SetHiddenUnder(under ? &hidden_ : nullptr);
+            if (under && painter.Hidden(g->DrawnBounds())) continue;
             if (item.clipped != clipping || (item.clipped && !(item.clip == currentClip))) {
                 painter.SetClip(item.clipped ? &item.clip : nullptr);
                 clipping = item.clipped;

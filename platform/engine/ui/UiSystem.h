@@ -87,7 +87,10 @@ private:
     std::vector<RootFrame> frames_;
     Cover cover_;
     // The largest opaque rect of the frame, in whole logical pixels (y down); empty when none.
+    // What is drawn before the graphic that paints it (of frame hiddenBy_.frame, item .item) lies
+    // under it.
     SDL_Rect hidden_{0, 0, 0, 0};
+    Cover hiddenBy_;
     bool framesStale_ = true;
     // The frames were built for this very draw (by CollectSpritesToDecode, just before it).
     bool framesBuiltForDraw_ = false;
