@@ -78,8 +78,8 @@ void Image::Draw(UiPainter& painter) {
 
     float xs[4], ys[4];
     SliceEdges(area, xs, ys);
-    // An opaque middle is still drawn blended: a run of its own would split the batches of all
-    // that lies on it, for little gain (it hides the world under it all the same).
+    // The largest panel's opaque middle is drawn unblended.
+    const bool middleOpaque = painter.paintsHidden() && MiddleOpaque();
     const float w = static_cast<float>(r.w), h = static_cast<float>(r.h);
     const float us[4] = {uv0.x, u(sliceBorder.x), u(w - sliceBorder.z), uv1.x};
     // Texture rows run downwards: the bottom border is at the end of the rect.
@@ -88,6 +88,7 @@ void Image::Draw(UiPainter& painter) {
         for (int i = 0; i < 3; ++i) {
             UiArea part{{xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}};
             if (part.empty()) continue;
-            painter.Rect(region.texture, part, {us[i], vs[j + 1]}, {us[i + 1], vs[j]}, tint, opaque);
+            painter.Rect(region.texture, part, {us[i], vs[j + 1]}, {us[i + 1], vs[j]}, tint,
+                         opaque || (middleOpaque && i == 1 && j == 1));
         }
 }

@@ -42,6 +42,10 @@ public:
     // What is drawn next lies under an opaque rect of screen pixels that is drawn later (null:
     // none), so a plain colour leaves that rect out and what lies wholly inside it is not drawn.
     void SetHiddenUnder(const SDL_Rect* hidden) { hidden_ = hidden; }
+    // The graphic drawn next is the one that paints the hidden rect: its opaque middle goes out
+    // unblended. Only this one: a run of its own under every panel would split the batches.
+    void SetPaintsHidden(bool paints) { paintsHidden_ = paints; }
+    bool paintsHidden() const { return paintsHidden_; }
     // A canvas area wholly inside the hidden rect.
     bool Hidden(const UiArea& canvas) const {
         if (!hidden_ || canvas.empty()) return false;
@@ -102,6 +106,7 @@ private:
 
     SDL_Renderer* renderer_;
     const SDL_Rect* hidden_ = nullptr;
+    bool paintsHidden_ = false;
     QuadBatch& batch_;
     SpriteAtlas* atlas_;
     float canvasToScreen_;

@@ -288,6 +288,7 @@ void UiSystem::Draw(SDL_Renderer* renderer) {
             // inside it is not drawn.
             const bool under = hiddenBy_.found && (f < hiddenBy_.frame || (f == hiddenBy_.frame && i < hiddenBy_.item));
             painter.SetHiddenUnder(under ? &hidden_ : nullptr);
+            painter.SetPaintsHidden(hiddenBy_.found && f == hiddenBy_.frame && i == hiddenBy_.item);
             if (under && painter.Hidden(g->DrawnBounds())) continue;
             if (item.clipped != clipping || (item.clipped && !(item.clip == currentClip))) {
                 painter.SetClip(item.clipped ? &item.clip : nullptr);
