@@ -13,8 +13,9 @@ public:
         if (unpaced_) return true;
         sum_ += seconds;
         if (++count_ < kFramesPerStretch) return false;
-        // Paced frames average a refresh period at least; a fifth less leaves room for a clock's jitter.
-        unpaced_ = sum_ < 0.8 * period_ * kFramesPerStretch;
+        // Paced frames average a refresh period at least, to within the clock's jitter and the
+        // rounding of the rate a display reports.
+        unpaced_ = sum_ < 0.95 * period_ * kFramesPerStretch;
         sum_ = 0.0;
         count_ = 0;
         return unpaced_;

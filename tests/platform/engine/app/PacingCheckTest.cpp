@@ -15,7 +15,8 @@ TEST(PacingCheckTest, OnlyFramesFasterThanTheDisplaysRefreshAreFoundUnpaced) {
     const Case cases[] = {
         {"a display that paces at its rate", 60, 1.0 / 60, 1.0 / 60, 300, false},
         {"frames slower than the display", 60, 1.0 / 60, 1.0 / 40, 300, false},
-        {"a refresh a little uneven", 60, 1.0 / 60, 0.9 / 60, 300, false},
+        {"a refresh a little uneven", 60, 1.0 / 60, 0.98 / 60, 300, false},
+        {"frames a twentieth faster than the refresh", 60, 1.0 / 60, 1.0 / 64, 300, true},
         {"no pacing at all", 60, 1.0 / 60, 0.002, 30, true},
         {"no pacing, found only after a full stretch", 60, 1.0 / 60, 0.002, 29, false},
         {"no pacing behind a slow start", 60, 2.0, 0.002, 60, true},
