@@ -2,8 +2,9 @@
 // 5, 50 and 500: the logic alone (no window; the UI is laid out but not drawn) and the logic with
 // offscreen rendering in a window of the player's 720 x 1280, so the growth with the number of
 // objects reads off one run. A rendered frame reads back one pixel after presenting, so its time
-// includes the GL work and not only its submission. The hook rests at the end of a new save's line, where spawning never stops; the
-// counter "live" is the objects swimming, "drawn" the world's sprites drawn in a rendered frame.
+// includes the GL work and not only its submission. The hook rests at the end of a new save's
+// line, where spawning never stops; the counter "live" is the objects swimming, "drawn" the
+// world's sprites drawn in a rendered frame.
 #include "engine/app/Application.h"
 #include "Core/CurrentGameState.h"
 #include "Core/ObjectsScripts/ObjectSpawner.h"

@@ -32,6 +32,9 @@ void BM_Screen(benchmark::State& state) {
 }
 }  // namespace
 
-BENCHMARK(BM_Screen)->DenseRange(0, static_cast<int>(ScreenDriver::kNames.size()) - 1)->Iterations(120)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Screen)
+    ->DenseRange(0, static_cast<int>(ScreenDriver::kNames.size()) - 1)
+    ->Iterations(120)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -113,7 +113,8 @@ int main(int argc, char** argv) {
         fullWindow = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kLogicalWidth,
                                        kLogicalHeight);
         std::vector<Uint32> pixels(static_cast<std::size_t>(kLogicalWidth) * kLogicalHeight);
-        for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xff000000u | static_cast<Uint32>(i * 2654435761u >> 8);
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = 0xff000000u | static_cast<Uint32>(i * 2654435761u >> 8);
         SDL_UpdateTexture(fullWindow, nullptr, pixels.data(), kLogicalWidth * 4);
         SDL_SetTextureBlendMode(fullWindow, SDL_BLENDMODE_BLEND);
     }
@@ -152,7 +153,8 @@ int main(int argc, char** argv) {
     }
     if (seconds > 0.0)
         (ThreadTimes::Now() - before)
-            .Print(stdout, static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(ticks), drawn);
+            .Print(stdout, static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(ticks),
+                   drawn);
     if (fullWindow) SDL_DestroyTexture(fullWindow);
 
     if (picture) SDL_DestroyTexture(picture);

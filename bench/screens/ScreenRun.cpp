@@ -44,8 +44,8 @@ int main(int argc, char** argv) {
         const ThreadTimes before = ThreadTimes::Now();
         const Uint64 start = SDL_GetPerformanceCounter();
         driver.app().Run(static_cast<int>(seconds * 60.0));
-        const double wall =
-            static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+        const double wall = static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                            static_cast<double>(SDL_GetPerformanceFrequency());
         const RenderSystem::Timings& times = render->timings();
         const long frames = times.frames - timesBefore.frames;
         (ThreadTimes::Now() - before).Print(stdout, wall, frames);

@@ -37,8 +37,7 @@ public:
             std::string field;
             unsigned long long utime = 0, stime = 0;
             // Fields 3 to 13 come before utime (14) and stime (15).
-            for (int i = 3; i <= 13 && rest >> field; ++i) {
-            }
+            for (int i = 3; i <= 13 && rest >> field; ++i) {}
             rest >> utime >> stime;
             const double seconds = static_cast<double>(utime + stime) / static_cast<double>(ticks);
             if (self == entry->d_name) t.main += seconds;
@@ -48,8 +47,8 @@ public:
         // The whole process, threads that have ended included: the rest is the other threads'.
         rusage usage{};
         ::getrusage(RUSAGE_SELF, &usage);
-        const double total = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
-                             usage.ru_stime.tv_usec / 1e6;
+        const double total =
+            usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
         t.other = total > t.main + t.rasteriser ? total - t.main - t.rasteriser : 0.0;
         return t;
     }

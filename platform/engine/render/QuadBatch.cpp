@@ -28,7 +28,8 @@ double QuadBatch::CoveredBy(const SDL_Vertex (&corners)[4]) const {
     }
     if (clipped_) {
         x0 = std::max(x0, static_cast<float>(clip_.x)), y0 = std::max(y0, static_cast<float>(clip_.y));
-        x1 = std::min(x1, static_cast<float>(clip_.x + clip_.w)), y1 = std::min(y1, static_cast<float>(clip_.y + clip_.h));
+        x1 = std::min(x1, static_cast<float>(clip_.x + clip_.w)),
+        y1 = std::min(y1, static_cast<float>(clip_.y + clip_.h));
     }
     return x1 > x0 && y1 > y0 ? static_cast<double>(x1 - x0) * (y1 - y0) : 0.0;
 }

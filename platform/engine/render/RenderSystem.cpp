@@ -146,10 +146,8 @@ void RenderSystem::DrawFrame(SDL_Texture* target) {
     SDL_Color bg = world ? camera->backgroundColor.ToSDL() : SDL_Color{0, 0, 0, 255};
     int fullScreenPasses = 0;
     if (!(noBars && worldCovers)) {
-        if (noBars)
-            SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-        else
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        if (noBars) SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        else SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         ++fullScreenPasses;
     }
@@ -169,9 +167,9 @@ void RenderSystem::DrawFrame(SDL_Texture* target) {
     }
     statistics_.drawCalls = batch_.drawCalls();
     statistics_.fullScreenPasses = fullScreenPasses;
-    statistics_.overdraw = fullScreenPasses + (width_ > 0.0f && height_ > 0.0f
-                                                   ? batch_.pixelsCovered() / (static_cast<double>(width_) * height_)
-                                                   : 0.0);
+    statistics_.overdraw =
+        fullScreenPasses +
+        (width_ > 0.0f && height_ > 0.0f ? batch_.pixelsCovered() / (static_cast<double>(width_) * height_) : 0.0);
     statistics_.atlasPages = atlas_ ? atlas_->pageCount() : 0;
 }
 

@@ -194,8 +194,7 @@ void World::DestroyTree(GameObject& object) {
 void World::RunStarts() {
     // Bounded: a Start that always makes another new component must not hang the frame.
     constexpr int kMostPasses = 16;
-    for (int pass = 0; pass < kMostPasses && RunStartPass() > 0; ++pass) {
-    }
+    for (int pass = 0; pass < kMostPasses && RunStartPass() > 0; ++pass) {}
 }
 
 int World::RunStartPass() {

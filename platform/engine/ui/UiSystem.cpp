@@ -93,7 +93,8 @@ void UiSystem::FindCover() {
             // Only the pixels it surely paints: the rect's edges rounded inwards.
             const glm::vec2 lo = frame.root->CanvasToScreen(painted.min), hi = frame.root->CanvasToScreen(painted.max);
             const int x0 = static_cast<int>(std::ceil(lo.x)), x1 = static_cast<int>(std::floor(hi.x));
-            const int y0 = static_cast<int>(std::ceil(screen.y - hi.y)), y1 = static_cast<int>(std::floor(screen.y - lo.y));
+            const int y0 = static_cast<int>(std::ceil(screen.y - hi.y)),
+                      y1 = static_cast<int>(std::floor(screen.y - lo.y));
             if (x1 > x0 && y1 > y0 && (x1 - x0) * (y1 - y0) > hidden_.w * hidden_.h) {
                 hidden_ = {x0, y0, x1 - x0, y1 - y0};
                 hiddenBy_ = {true, f, i};
