@@ -19,6 +19,7 @@
 #include "GameSystems.h"
 #include "Core/Player/CollitionController.h"
 #include "StateNameController.h"
+#include "support/ScreenDriver.h"
 #include "support/TempSaveFolder.h"
 #include "support/WaitForGpu.h"
 
@@ -40,24 +41,13 @@ void DiveFrame(benchmark::State& state, bool render) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     // One for the whole program: the repositories keep the file they were first given.
     static TempSaveFolder save;
-    StateNameController::ResetToProgramStart();
-    Assets::Scripts::Core::CurrentGameState::ResetToProgramStart();
-    Application::Config config;
+    Application::Config config = ScreenDriver::PlayerSizedWindow();
     config.window = render;
-    config.windowWidth = 720;
-    config.windowHeight = 1280;
-    config.seed = 7;
-    auto app = std::make_unique<Application>(config);
-    GameSystems::Install(*app);
-    ScriptedInput finger(*app->GetSystem<InputSystem>());
-    DatabaseManager::CreateAndCheckAtStartup();
     // A player past the comic and the tutorial: a new save's comic covers the whole view, and
     // nothing under it would be drawn.
-    auto& statistics = Assets::Scripts::DAL::Repositories::StatisticsRepository::Instance();
-    statistics.SetComicCompleted();
-    statistics.SetTutorialCompleted();
-    SceneRegistry::RegisterAll();
-    Scenes::LoadNow(SceneRegistry::kMainScene);
+    ScreenDriver driver(config);
+    Application* app = &driver.app();
+    ScriptedInput& finger = driver.finger();
 
     auto* spawner = Scenes::FindObjectOfType<ObjectSpawner>();
     spawner->maxObjects = static_cast<float>(state.range(0));
@@ -80,8 +70,6 @@ void DiveFrame(benchmark::State& state, bool render) {
     state.counters["live"] = LiveObjects();
     // The world's sprites of the last frame: the dive was really drawn.
     if (render) state.counters["drawn"] = app->GetSystem<RenderSystem>()->statistics().spritesDrawn;
-    app.reset();
-    DatabaseManager::ResetStaticStateForTests();
 }
 
 void BM_DiveFrameLogic(benchmark::State& state) { DiveFrame(state, false); }

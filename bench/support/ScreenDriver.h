@@ -70,6 +70,7 @@ public:
     ScreenDriver& operator=(const ScreenDriver&) = delete;
 
     Application& app() { return *app_; }
+    ScriptedInput& finger() { return *finger_; }
 
     // From the menu's first frame to the screen, then a second of it, so what it shows has settled.
     void Open(Screen screen) {
