@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/glm.hpp>
+#include <vector>
 
 // Draws canvas-space quads through the renderer for one UI root: maps canvas units (y up) to the
 // renderer's logical pixels (y down), batches by texture and applies clip rects. Pictures come
@@ -39,26 +40,27 @@ public:
         for (int i = 0; i < 4; ++i) v[i] = {corners[i], colors[i], uv[i]};
         batch_.Add(renderer_, texture, v, opaque);
     }
-    // What is drawn next lies under an opaque rect of screen pixels that is drawn later (null:
-    // none), so a plain colour leaves that rect out and what lies wholly inside it is not drawn.
-    void SetHiddenUnder(const SDL_Rect* hidden) { hidden_ = hidden; }
-    // The graphic drawn next is the one that paints the hidden rect: its opaque middle goes out
-    // unblended. Only this one: a run of its own under every panel would split the batches.
+    // What is drawn next lies under these opaque rects of screen pixels, drawn later (null or
+    // empty: none), so a rectangle leaves them out and what lies wholly inside one is not drawn.
+    void SetHiddenUnder(const std::vector<SDL_Rect>* hidden) { hidden_ = hidden && !hidden->empty() ? hidden : nullptr; }
+    // The graphic drawn next is the one that paints the largest hidden rect: its opaque middle
+    // goes out unblended. Only this one: a run of its own under every panel would split batches.
     void SetPaintsHidden(bool paints) { paintsHidden_ = paints; }
     bool paintsHidden() const { return paintsHidden_; }
-    // A canvas area wholly inside the hidden rect.
+    // A canvas area wholly inside one of the hidden rects.
     bool Hidden(const UiArea& canvas) const {
         if (!hidden_ || canvas.empty()) return false;
         SDL_FPoint bl = ToScreen(canvas.min), tr = ToScreen(canvas.max);
-        return bl.x >= hidden_->x && tr.x <= hidden_->x + hidden_->w && tr.y >= hidden_->y &&
-               bl.y <= hidden_->y + hidden_->h;
+        for (const SDL_Rect& h : *hidden_)
+            if (bl.x >= h.x && tr.x <= h.x + h.w && tr.y >= h.y && bl.y <= h.y + h.h) return true;
+        return false;
     }
 
     // A canvas rectangle, textured by a part of a texture (uv0 top-left, uv1 bottom-right).
     void Rect(SDL_Texture* texture, const UiArea& canvas, glm::vec2 uv0, glm::vec2 uv1, SDL_Color color,
               bool opaque = false) {
         SDL_FPoint bl = ToScreen(canvas.min), tr = ToScreen(canvas.max);
-        if (!texture && hidden_ && Around(bl, tr, color, opaque)) return;
+        if (hidden_ && Around(texture, bl, tr, uv0, uv1, color, opaque)) return;
         const SDL_FPoint corners[4] = {bl, {bl.x, tr.y}, tr, {tr.x, bl.y}};
         const SDL_FPoint uv[4] = {{uv0.x, uv1.y}, {uv0.x, uv0.y}, {uv1.x, uv0.y}, {uv1.x, uv1.y}};
         const SDL_Color colors[4] = {color, color, color, color};
@@ -80,32 +82,52 @@ public:
     void Flush() { batch_.Flush(renderer_); }
 
 private:
-    // A plain colour from bl to tr (screen points) drawn as the parts of it around the hidden
-    // rect; false when the rect does not cut into it, and it is to be drawn whole.
-    bool Around(SDL_FPoint bl, SDL_FPoint tr, SDL_Color color, bool opaque) {
-        const float x0 = bl.x, x1 = tr.x, y0 = tr.y, y1 = bl.y;
-        const float hx0 = std::max(x0, static_cast<float>(hidden_->x)),
-                    hx1 = std::min(x1, static_cast<float>(hidden_->x + hidden_->w)),
-                    hy0 = std::max(y0, static_cast<float>(hidden_->y)),
-                    hy1 = std::min(y1, static_cast<float>(hidden_->y + hidden_->h));
-        if (hx1 <= hx0 || hy1 <= hy0) return false;
-        // Above, below, left and right of the hidden part, in screen points (y down).
-        const SDL_FRect parts[4] = {{x0, y0, x1 - x0, hy0 - y0},
-                                    {x0, hy1, x1 - x0, y1 - hy1},
-                                    {x0, hy0, hx0 - x0, hy1 - hy0},
-                                    {hx1, hy0, x1 - hx1, hy1 - hy0}};
-        const SDL_FPoint uv[4] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
+    struct Piece {
+        float x0, y0, x1, y1;
+    };
+    // The rectangle from bl to tr (screen points) drawn as its parts outside the hidden rects, each
+    // textured by its own part of the texture; false when no hidden rect cuts into it, and it is
+    // to be drawn whole.
+    bool Around(SDL_Texture* texture, SDL_FPoint bl, SDL_FPoint tr, glm::vec2 uv0, glm::vec2 uv1, SDL_Color color,
+                bool opaque) {
+        // Few pieces: past that, the rest is drawn as it is.
+        constexpr std::size_t kMostPieces = 16;
+        pieces_.assign(1, Piece{bl.x, tr.y, tr.x, bl.y});
+        bool cut = false;
+        for (const SDL_Rect& h : *hidden_) {
+            const float hx0 = static_cast<float>(h.x), hx1 = static_cast<float>(h.x + h.w);
+            const float hy0 = static_cast<float>(h.y), hy1 = static_cast<float>(h.y + h.h);
+            for (std::size_t k = pieces_.size(); k-- > 0 && pieces_.size() < kMostPieces;) {
+                const Piece p = pieces_[k];
+                const float cx0 = std::max(p.x0, hx0), cx1 = std::min(p.x1, hx1);
+                const float cy0 = std::max(p.y0, hy0), cy1 = std::min(p.y1, hy1);
+                if (cx1 <= cx0 || cy1 <= cy0) continue;
+                cut = true;
+                pieces_.erase(pieces_.begin() + static_cast<std::ptrdiff_t>(k));
+                // Above, below, left and right of the hidden part (y down).
+                for (const Piece& q : {Piece{p.x0, p.y0, p.x1, cy0}, Piece{p.x0, cy1, p.x1, p.y1},
+                                       Piece{p.x0, cy0, cx0, cy1}, Piece{cx1, cy0, p.x1, cy1}})
+                    if (q.x1 > q.x0 && q.y1 > q.y0) pieces_.push_back(q);
+            }
+        }
+        if (!cut) return false;
+        // Texture coordinates run with the screen: u from left to right, v from top to bottom.
+        const float du = tr.x > bl.x ? (uv1.x - uv0.x) / (tr.x - bl.x) : 0.0f;
+        const float dv = bl.y > tr.y ? (uv1.y - uv0.y) / (bl.y - tr.y) : 0.0f;
         const SDL_Color colors[4] = {color, color, color, color};
-        for (const SDL_FRect& p : parts) {
-            if (p.w <= 0.0f || p.h <= 0.0f) continue;
-            const SDL_FPoint corners[4] = {{p.x, p.y + p.h}, {p.x, p.y}, {p.x + p.w, p.y}, {p.x + p.w, p.y + p.h}};
-            Quad(nullptr, corners, uv, colors, opaque);
+        for (const Piece& p : pieces_) {
+            const float u0 = uv0.x + (p.x0 - bl.x) * du, u1 = uv0.x + (p.x1 - bl.x) * du;
+            const float v0 = uv0.y + (p.y0 - tr.y) * dv, v1 = uv0.y + (p.y1 - tr.y) * dv;
+            const SDL_FPoint corners[4] = {{p.x0, p.y1}, {p.x0, p.y0}, {p.x1, p.y0}, {p.x1, p.y1}};
+            const SDL_FPoint uv[4] = {{u0, v1}, {u0, v0}, {u1, v0}, {u1, v1}};
+            Quad(texture, corners, uv, colors, opaque);
         }
         return true;
     }
 
     SDL_Renderer* renderer_;
-    const SDL_Rect* hidden_ = nullptr;
+    const std::vector<SDL_Rect>* hidden_ = nullptr;
+    std::vector<Piece> pieces_;
     bool paintsHidden_ = false;
     QuadBatch& batch_;
     SpriteAtlas* atlas_;

@@ -30,6 +30,9 @@ Component* FindHandler(GameObject& from, bool drag) {
     return nullptr;
 }
 
+// An opaque rect narrower or lower than this (logical pixels) is not cut out of what lies under it.
+constexpr int kLeastHiddenSide = 48;
+
 // A scroll list's item its mask hides entirely: nothing of it would show.
 bool ClippedAway(const UiLayout::DrawItem& item) {
     return item.clipped && item.graphic->DrawnBounds().Intersect(item.clip).empty();
@@ -72,6 +75,7 @@ void UiSystem::BuildFrames() {
 
 void UiSystem::FindCover() {
     cover_ = {};
+    opaque_.clear();
     hidden_ = {0, 0, 0, 0};
     hiddenBy_ = {};
     const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
@@ -87,7 +91,9 @@ void UiSystem::FindCover() {
             if (item.clipped) painted = painted.Intersect(item.clip);
             if (painted.empty()) continue;
             if (painted.Contains(viewMin) && painted.Contains(viewMax)) {
+                // Nothing under it is drawn: the rects found so far are above it.
                 cover_ = {true, f, i};
+                std::reverse(opaque_.begin(), opaque_.end());
                 return;
             }
             // Only the pixels it surely paints: the rect's edges rounded inwards.
@@ -95,12 +101,16 @@ void UiSystem::FindCover() {
             const int x0 = static_cast<int>(std::ceil(lo.x)), x1 = static_cast<int>(std::floor(hi.x));
             const int y0 = static_cast<int>(std::ceil(screen.y - hi.y)),
                       y1 = static_cast<int>(std::floor(screen.y - lo.y));
-            if (x1 > x0 && y1 > y0 && (x1 - x0) * (y1 - y0) > hidden_.w * hidden_.h) {
+            // Small ones hide too little to pay for cutting what lies under them.
+            if (x1 - x0 < kLeastHiddenSide || y1 - y0 < kLeastHiddenSide) continue;
+            opaque_.push_back({f, i, {x0, y0, x1 - x0, y1 - y0}});
+            if ((x1 - x0) * (y1 - y0) > hidden_.w * hidden_.h) {
                 hidden_ = {x0, y0, x1 - x0, y1 - y0};
                 hiddenBy_ = {true, f, i};
             }
         }
     }
+    std::reverse(opaque_.begin(), opaque_.end());
 }
 
 bool UiSystem::HidesWorldIn(SDL_Rect& pixels) const {
@@ -275,6 +285,7 @@ void UiSystem::Draw(SDL_Renderer* renderer) {
     const float outputScale = UiLayout::OutputScale();
     const float screenHeight = static_cast<float>(Screen::height());
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    std::size_t nextOpaque = 0;
     for (std::size_t f = cover_.frame; f < frames_.size(); ++f) {
         RootFrame& frame = frames_[f];
         UiPainter painter(renderer, host_ ? host_->quads() : batch_, frame.root->scaleFactor(), screenHeight,
@@ -285,12 +296,25 @@ void UiSystem::Draw(SDL_Renderer* renderer) {
             const UiLayout::DrawItem& item = frame.items[i];
             Graphic* g = item.graphic;
             if (g->IsDestroyed() || !g->IsActiveAndEnabled() || ClippedAway(item)) continue;
-            // Under the panel drawn later: a plain colour leaves its rect out, and what lies wholly
-            // inside it is not drawn.
-            const bool under = hiddenBy_.found && (f < hiddenBy_.frame || (f == hiddenBy_.frame && i < hiddenBy_.item));
-            painter.SetHiddenUnder(under ? &hidden_ : nullptr);
+            // Under the panels and cards drawn later: a rectangle leaves their opaque middles out,
+            // and what lies wholly inside one is not drawn.
+            while (nextOpaque < opaque_.size() &&
+                   (opaque_[nextOpaque].frame < f || (opaque_[nextOpaque].frame == f && opaque_[nextOpaque].item <= i)))
+                ++nextOpaque;
             painter.SetPaintsHidden(hiddenBy_.found && f == hiddenBy_.frame && i == hiddenBy_.item);
-            if (under && painter.Hidden(g->DrawnBounds())) continue;
+            over_.clear();
+            if (nextOpaque < opaque_.size()) {
+                const UiArea bounds = g->DrawnBounds();
+                const SDL_FPoint bl = painter.ToScreen(bounds.min), tr = painter.ToScreen(bounds.max);
+                for (std::size_t k = nextOpaque; k < opaque_.size(); ++k) {
+                    const SDL_Rect& r = opaque_[k].pixels;
+                    if (r.x < tr.x && bl.x < r.x + r.w && r.y < bl.y && tr.y < r.y + r.h) over_.push_back(r);
+                }
+                painter.SetHiddenUnder(&over_);
+                if (painter.Hidden(bounds)) continue;
+            } else {
+                painter.SetHiddenUnder(nullptr);
+            }
             if (item.clipped != clipping || (item.clipped && !(item.clip == currentClip))) {
                 painter.SetClip(item.clipped ? &item.clip : nullptr);
                 clipping = item.clipped;

@@ -86,11 +86,19 @@ private:
 
     std::vector<RootFrame> frames_;
     Cover cover_;
-    // The largest opaque rect of the frame, in whole logical pixels (y down); empty when none.
-    // What is drawn before the graphic that paints it (of frame hiddenBy_.frame, item .item) lies
-    // under it.
+    // A rect of whole logical pixels (y down) a graphic paints opaquely: what is drawn before that
+    // graphic (of frame, item) lies under it there.
+    struct OpaqueRect {
+        std::size_t frame;
+        std::size_t item;
+        SDL_Rect pixels;
+    };
+    // The frame's opaque rects in drawing order, and the largest of them (empty when none).
+    std::vector<OpaqueRect> opaque_;
     SDL_Rect hidden_{0, 0, 0, 0};
     Cover hiddenBy_;
+    // Those drawn after the graphic being drawn that reach over it.
+    std::vector<SDL_Rect> over_;
     bool framesStale_ = true;
     // The frames were built for this very draw (by CollectSpritesToDecode, just before it).
     bool framesBuiltForDraw_ = false;
