@@ -109,9 +109,9 @@ TEST_F(OpaqueCoverTest, OnlyAnImageThatSurelyPaintsTheWholeViewHidesWhatIsUnderI
     }
 }
 
-// A panel over the world and a shade: where its middle is opaque in every pixel, neither the world
-// nor the shade under it is drawn, nor a picture wholly under it, and the frame looks the same; a
-// middle with one pixel to see through hides nothing.
+// A panel over the world, a shade and a translucent backdrop: where its middle is opaque in every
+// pixel, none of them is drawn under it, nor a picture wholly under it, and the frame looks the
+// same; a middle with one pixel to see through hides nothing.
 TEST_F(OpaqueCoverTest, APanelsOpaqueMiddleHidesTheWorldUnderIt) {
     // A rounded, shadowed edge two pixels wide, then the middle; a hole in it or not.
     auto panel = [&](const std::string& name, bool hole) {
@@ -134,6 +134,7 @@ TEST_F(OpaqueCoverTest, APanelsOpaqueMiddleHidesTheWorldUnderIt) {
         GameObject& canvas = GameObject::Create("Canvas");
         canvas.AddComponent<UiRoot>();
         Picture(canvas, "Shade", "", glm::vec4(0.0f)).color = Color{0, 0, 0, 0.5f};
+        Picture(canvas, "Backdrop", "Images/under", glm::vec4(0.0f)).color = Color{1, 1, 1, 0.5f};
         Picture(canvas, "Under", "Images/under", glm::vec4(200.0f, 500.0f, 200.0f, 500.0f));
         Image& image = Picture(canvas, "Panel", c.file, glm::vec4(100.0f));
         image.type = Image::Type::Sliced;
@@ -147,12 +148,12 @@ TEST_F(OpaqueCoverTest, APanelsOpaqueMiddleHidesTheWorldUnderIt) {
         if (c.hides) EXPECT_RGB_NEAR(At(*frame, {0, 0}), 26, 51, 128);
         else EXPECT_GT(At(*frame, {0, 0}).g, 70);
         EXPECT_RGB_NEAR(At(*frame, {0.5f, 1.0f}), 26, 51, 128);
-        EXPECT_RGB_NEAR(At(*frame, {-2.7f, 4.9f}), 0, 128, 0);
+        EXPECT_RGB_NEAR(At(*frame, {-2.7f, 4.9f}), 0, 191, 0);
         Destroy(canvas);
         Destroy(world.gameObject());
         app->RunFrames(1, 1.0f / 60.0f);
     }
-    // The world and the shade are each a screen of pixels less the panel's middle, about half the
-    // view, and the picture under it is not drawn at all.
-    EXPECT_LT(overdraw[0], overdraw[1] - 0.9);
+    // The world, the shade and the backdrop are each a screen of pixels less the panel's middle,
+    // about half the view, and the picture under it is not drawn at all.
+    EXPECT_LT(overdraw[0], overdraw[1] - 1.4);
 }
