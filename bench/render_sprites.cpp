@@ -168,6 +168,7 @@ void BM_PlainSdlSprites(benchmark::State& state) {
 void BM_EngineVsPlain(benchmark::State& state) {
     Scene scene(static_cast<int>(state.range(0)));
     double engine = 0, plain = 0, engineSend = 0, plainSend = 0;
+    const double drawingBefore = scene.render->timings().drawing;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         engineSend += scene.EngineFrame();
@@ -186,6 +187,8 @@ void BM_EngineVsPlain(benchmark::State& state) {
     state.counters["engine_send_ms"] = engineSend / frames * 1e3;
     state.counters["plain_send_ms"] = plainSend / frames * 1e3;
     state.counters["send_ratio"] = plainSend > 0 ? engineSend / plainSend : 0;
+    // Of the engine's: making the draw calls (the rest is the frame's logic and visibility).
+    state.counters["engine_draw_ms"] = (scene.render->timings().drawing - drawingBefore) / frames * 1e3;
 }
 }  // namespace
 

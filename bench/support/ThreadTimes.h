@@ -56,7 +56,8 @@ public:
         ThreadTimes t;
         t.main = main - o.main;
         t.rasteriser = rasteriser - o.rasteriser;
-        t.other = other - o.other;
+        // The rest is a difference of two roundings: never below nothing.
+        t.other = other > o.other ? other - o.other : 0.0;
         return t;
     }
     // One line for bench/screens.sh: cores used over wall seconds, by group.

@@ -42,7 +42,9 @@ public:
     }
     // What is drawn next lies under these opaque rects of screen pixels, drawn later (null or
     // empty: none), so a rectangle leaves them out and what lies wholly inside one is not drawn.
-    void SetHiddenUnder(const std::vector<SDL_Rect>* hidden) { hidden_ = hidden && !hidden->empty() ? hidden : nullptr; }
+    void SetHiddenUnder(const std::vector<SDL_Rect>* hidden) {
+        hidden_ = hidden && !hidden->empty() ? hidden : nullptr;
+    }
     // The graphic drawn next is the one that paints the largest hidden rect: its opaque middle
     // goes out unblended. Only this one: a run of its own under every panel would split batches.
     void SetPaintsHidden(bool paints) { paintsHidden_ = paints; }
