@@ -1,11 +1,15 @@
 // What the database costs the game's start: the start-up check on a file that passes its three
-// probes (every later start), and the rebuild batch on a new file (the first start, or after a
-// broken file was kept aside). The save folder is a temporary one, on the same disk as /tmp.
+// probes (every later start), the rebuild batch on a new file (the first start, or after a
+// broken file was kept aside), and the check on a hand-edited file with a million creatures
+// added, which it keeps aside. The save folder is a temporary one, on the same disk as /tmp.
 #include "engine/app/Application.h"
 #include "DAL/DatabaseManager.h"
+#include "engine/base/Log.h"
 #include "support/TempSaveFolder.h"
 
+#include <SQLiteCpp/Database.h>
 #include <benchmark/benchmark.h>
+#include <spdlog/spdlog.h>
 
 #include <filesystem>
 #include <memory>
@@ -58,6 +62,33 @@ void BM_RebuildOnANewFile(benchmark::State& state) {
         state.SkipWithError("the rebuild left no seed");
 }
 BENCHMARK(BM_RebuildOnANewFile)->Unit(benchmark::kMillisecond);
+
+// The check reads one row past the seed's creatures, however many there are, and keeps the file
+// aside with a rename; the rebuild follows. Between runs the kept file is put back.
+void BM_StartupCheckOnAFileWithAMillionAddedCreatures(benchmark::State& state) {
+    Database db;
+    {
+        SQLite::Database file(db.File(), SQLite::OPEN_READWRITE);
+        file.exec(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) "
+            "INSERT INTO Fish (Name, Image, Animation, MinDepth, MaxDepth, WasCaught, Price, Description, "
+            "FishCount, AnimationSpeed) SELECT 'Extra' || i, 'AngelFish.png', 'AngelFish', 0, 2000, 0, 5, "
+            "'ExtraDescription', 0, 1 FROM n;");
+    }
+    // The check's warnings, once per run, would bury the timings.
+    Log::Logger()->set_level(spdlog::level::err);
+    const std::string kept = db.File() + ".broken";
+    for (auto _ : state) {
+        db.manager->RunStartupCheck();
+        state.PauseTiming();
+        fs::rename(kept, db.File());
+        state.ResumeTiming();
+    }
+    Log::Logger()->set_level(spdlog::level::warn);
+    if (db.manager->ExecuteScalarQuery<std::int32_t>("SELECT COUNT(*) FROM Fish") != 1000053)
+        state.SkipWithError("the edited file was not kept");
+}
+BENCHMARK(BM_StartupCheckOnAFileWithAMillionAddedCreatures)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();

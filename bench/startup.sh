@@ -3,16 +3,30 @@
 # renderer with nothing drawn), so the figures read as what the game adds over any SDL program.
 # Both draw offscreen at the player's 720 x 1280: a window on a headless driver takes that size.
 # Usage: bench/startup.sh [RUNS]   (RUNS start-ups of each, default 10; release build expected)
+# STARTUP_BUILD names the build folder (default build/release); STARTUP_MEMORY_FRAMES lists the
+# lengths of the memory runs (default "600 6000"; the test run's smoke test makes them short).
 set -euo pipefail
 runs="${1:-10}"
+read -r -a memory_frames <<<"${STARTUP_MEMORY_FRAMES:-600 6000}"
+for frames in "${memory_frames[@]}"; do
+  if ! [[ "$frames" =~ ^[1-9][0-9]*$ ]]; then
+    echo "startup.sh: STARTUP_MEMORY_FRAMES must list whole positive numbers, not '$frames'" >&2
+    exit 2
+  fi
+done
+if ((${#memory_frames[@]} == 0)); then
+  echo "startup.sh: STARTUP_MEMORY_FRAMES lists no run" >&2
+  exit 2
+fi
 if ! [[ "$runs" =~ ^[1-9][0-9]*$ ]]; then
   echo "startup.sh: RUNS must be a whole positive number, not '$runs'" >&2
   exit 2
 fi
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-game="$root/build/release/fishing"
-floor="$root/build/release/bench_floor"
-launch="$root/build/release/bench_launch"
+build="${STARTUP_BUILD:-$root/build/release}"
+game="$build/fishing"
+floor="$build/bench_floor"
+launch="$build/bench_launch"
 missing=0
 for bin in "$game" "$floor" "$launch"; do
   if [[ ! -x "$bin" ]]; then
@@ -124,14 +138,15 @@ done
 echo "peak resident memory (one run each; the game paces itself to 60 frames a second offscreen):"
 mkdir "$scratch/rss_data"
 declare -A peak
-for frames in 600 6000; do
+for frames in "${memory_frames[@]}"; do
   peak[game$frames]=$(FISHING_DATA_DIR="$scratch/rss_data" peak_kib "$game" --frames "$frames")
   peak[floor$frames]=$(peak_kib "$floor" --frames "$frames")
   printf '  %5d frames: game %s KiB, floor %s KiB, game / floor %s\n' "$frames" "${peak[game$frames]}" \
     "${peak[floor$frames]}" "$(ratio "${peak[game$frames]}" "${peak[floor$frames]}")"
 done
-printf '  game growth from 600 to 6000 frames: %+d KiB (x%s)\n' "$((peak[game6000] - peak[game600]))" \
-  "$(ratio "${peak[game6000]}" "${peak[game600]}")"
-textured_peak=$(peak_kib "$floor" --frames 600 --textured)
-printf '  the floor drawing one picture, 600 frames: %s KiB, game / it %s\n' "$textured_peak" \
-  "$(ratio "${peak[game600]}" "$textured_peak")"
+first=${memory_frames[0]} last=${memory_frames[-1]}
+printf '  game growth from %d to %d frames: %+d KiB (x%s)\n' "$first" "$last" \
+  "$((peak[game$last] - peak[game$first]))" "$(ratio "${peak[game$last]}" "${peak[game$first]}")"
+textured_peak=$(peak_kib "$floor" --frames "$first" --textured)
+printf '  the floor drawing one picture, %d frames: %s KiB, game / it %s\n' "$first" "$textured_peak" \
+  "$(ratio "${peak[game$first]}" "$textured_peak")"

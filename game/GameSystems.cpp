@@ -17,5 +17,7 @@ void GameSystems::Install(Application& app) {
     app.AddSystem<UiSystem>();
     // The local stand-ins for the ad network and the store.
     app.AddSystem<RewardedVideoService>();
-    app.AddSystem<PurchaseService>();
+    auto& store = app.AddSystem<PurchaseService>();
+    store.dialogTexts = {
+        {"UI", "PurchaseConfirmTitle"}, {"UI", "PurchaseConfirmText"}, {"UI", "ShopBuy"}, {"UI", "ButtonCancel"}};
 }

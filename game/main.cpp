@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "DAL/DatabaseManager.h"
 #include "DAL/PersistentDataPath.h"
+#include "DAL/SaveFileLock.h"
 #include "DAL/SaveFolderLock.h"
 #include "DisplayCheck.h"
 #include "engine/base/Environment.h"
@@ -11,6 +12,7 @@
 #include "GameSystems.h"
 #include "engine/resources/Resources.h"
 #include "ResourceFolderCheck.h"
+#include "ScreenshotTargetCheck.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/TtfLibrary.h"
 #include "Scenes/SceneRegistry.h"
@@ -45,6 +47,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     for (const std::string& note : options.notes) Log::Info(note);
+    if (!options.screenshot.empty()) {
+        // Before the run, so a wrong target is never found at its end, over the player's save.
+        std::string saveFolder;
+        try {
+            saveFolder = PersistentDataPath::Folder();
+        } catch (const std::exception&) {
+            // Said by the start, which stops on it.
+        }
+        if (std::string problem = ScreenshotTargetCheck::Problem(options.screenshot, saveFolder); !problem.empty()) {
+            Log::Error(problem);
+            return 2;
+        }
+    }
     if (std::string problem = ResourceFolderCheck::Problem(Resources::Folder()); !problem.empty()) {
         Log::Error(problem);
         return 1;
@@ -74,15 +89,23 @@ int main(int argc, char** argv) {
         SceneRegistry::RegisterAll();
         // Held for the whole run: a second copy on the same save would overwrite this one's progress.
         std::optional<SaveFolderLock> saveLock;
+        std::optional<SaveFileLock> fileLock;
         try {
-            saveLock.emplace(PersistentDataPath::Folder());
+            const std::string folder = PersistentDataPath::Folder();
+            saveLock.emplace(folder);
+            // And the file, which a link may share with another save folder.
+            fileLock.emplace(folder + DatabaseManager::kFileName);
             // The main menu and the hook controller read the database on their first frame without
             // waiting, and first frames run in no fixed order: the check must be over before the scene.
             DatabaseManager::CreateAndCheckAtStartup();
+            fileLock->Renew();
         } catch (const std::exception& e) {
             // Never play on without saving: say why, on screen too, and stop.
             Log::Error(e.what());
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, config.title.c_str(), e.what(), app.Window());
+            // Without a dialog helper (or a display) the box cannot open: the terminal then says so,
+            // with the message again, so the player is not left with a window that just closed.
+            if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, config.title.c_str(), e.what(), app.Window()) != 0)
+                Log::Error(std::string("The error could not be shown on screen (") + SDL_GetError() + "): " + e.what());
             return 1;
         }
         Scenes::LoadNow(SceneRegistry::kMainScene);

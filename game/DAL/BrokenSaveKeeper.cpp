@@ -9,7 +9,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-constexpr const char* kJournal = "-journal";
+constexpr const char* kJournal = BrokenSaveKeeper::kJournalSuffix;
 
 // Anything at the name, a dangling link included; a lone journal counts too, since it would be
 // replayed into the file moved there.

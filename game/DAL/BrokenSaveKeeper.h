@@ -8,6 +8,8 @@ class BrokenSaveKeeper {
 public:
     // Names tried before giving up; each one taken is skipped.
     static constexpr int kMaxNames = 1000;
+    // SQLite's rollback journal beside a file: the file's name and this.
+    static constexpr const char* kJournalSuffix = "-journal";
 
     // Returns where the file went, or an empty text when it was an empty file (what a start
     // killed before its first commit leaves, once SQLite has rolled back its journal), which

@@ -4,9 +4,12 @@
 #include "DAL/ColumnTextParser.h"
 #include "DAL/Helpers/InitDatabaseComands.h"
 #include "DAL/PersistentDataPath.h"
+#include "DAL/ProgressRowCheck.h"
+#include "DAL/SaveFileAccess.h"
 #include "DAL/SaveFileCheck.h"
 #include "DAL/SaveProblem.h"
 #include "DAL/SaveTransaction.h"
+#include "DAL/SeedContentCheck.h"
 #include "engine/base/Environment.h"
 #include "engine/scene/ExceptionBoundary.h"
 #include "engine/scene/GameObject.h"
@@ -63,6 +66,12 @@ T ScalarAs(const SqlRowReader& row) {
             else return ColumnTextParser::ToInt(row.String(0));
         default: throw std::invalid_argument("A binary value cannot be read as a number");
     }
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+    return joined;
 }
 
 }  // namespace
@@ -134,6 +143,23 @@ void DatabaseManager::ResetStaticStateForTests() {
 void DatabaseManager::RunStartupCheck() {
     checkRan_ = true;
     const std::string path = FilePath();
+    const std::string journal = path + BrokenSaveKeeper::kJournalSuffix;
+    const SaveFileAccess fileAccess = SaveFileAccess::Of(path), journalAccess = SaveFileAccess::Of(journal);
+    // Permission is not damage: a file the player has not let the game open is left where it
+    // is, for the player to mend, and nothing is rebuilt in its place.
+    if (fileAccess.state == SaveFileAccess::State::Forbidden) throw SaveProblem::NoAccess(path, fileAccess.detail);
+    if (journalAccess.state == SaveFileAccess::State::Forbidden)
+        throw SaveProblem::NoAccess(journal, journalAccess.detail);
+    // Something at the journal's name that is no file is no journal either, and SQLite would
+    // wait for ever reading a FIFO there: moved aside, it leaves the player's file as it was.
+    if (journalAccess.state == SaveFileAccess::State::NotAFile) {
+        try {
+            Log::Warning("The database journal is " + journalAccess.detail + ", not a file, and was kept as " +
+                         BrokenSaveKeeper::KeepAside(journal));
+        } catch (const std::exception& e) {
+            throw SaveProblem::Unusable(Folder(), e.what());
+        }
+    }
     // Until the file is known to be absent it is the player's: an error before that keeps it.
     bool foundFile = true;
     bool movedAside = false;
@@ -183,6 +209,11 @@ void DatabaseManager::KeepAside(const std::string& path) const {
 
 bool DatabaseManager::IsDatabaseInitialized() {
     const std::string path = FilePath();
+    // Not opened at all: SQLite would wait for ever reading a FIFO.
+    if (const SaveFileAccess access = SaveFileAccess::Of(path); access.state == SaveFileAccess::State::NotAFile) {
+        Log::Warning("Failed to open or query database: the path holds " + access.detail + ", not a file");
+        return false;
+    }
     try {
         SQLite::Database connection(path, SQLite::OPEN_READWRITE, busyTimeoutMs);
         {
@@ -208,9 +239,18 @@ bool DatabaseManager::IsDatabaseInitialized() {
             return false;
         }
         if (const auto missing = SaveFileCheck::MissingTables(connection); !missing.empty()) {
-            std::string names;
-            for (const std::string& table : missing) names += (names.empty() ? "" : ", ") + table;
-            Log::Warning("Database file lacks the table(s) " + names + ". Re-initializing...");
+            Log::Warning("Database file lacks the table(s) " + Joined(missing) + ". Re-initializing...");
+            return false;
+        }
+        // Rows added to or taken from the game's content: read whole by the dive and the book.
+        if (const auto foreign = SeedContentCheck::TablesNotOfTheSeed(connection); !foreign.empty()) {
+            Log::Warning("Database file does not hold the game's own rows in the table(s) " + Joined(foreign) +
+                         ". Re-initializing...");
+            return false;
+        }
+        // Every value the components read at start, so none of them fails on one for good.
+        if (const std::string problem = ProgressRowCheck::Problem(connection); !problem.empty()) {
+            Log::Warning("Database file has a bad value: " + problem + ". Re-initializing...");
             return false;
         }
         return true;

@@ -6,6 +6,7 @@
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 #include <cctype>
+#include <string>
 #include <sqlite3.h>
 
 std::string SaveFileCheck::IntegrityProblem(SQLite::Database& connection) {
@@ -49,9 +50,11 @@ std::vector<std::string> SaveFileCheck::MissingTables(SQLite::Database& connecti
 void SaveFileCheck::ProveWritable(SQLite::Database& connection) {
     connection.exec("BEGIN IMMEDIATE;");
     try {
-        // Rewriting the probed row opens the journal beside the file, whatever else the file holds.
-        connection.exec("UPDATE Statistics SET IsSoundEffectsMuted = IsSoundEffectsMuted "
-                        "WHERE Id = (SELECT MAX(Id) FROM Statistics);");
+        // A value unlike the stored one: SQLite leaves a page alone that would get its own bytes
+        // back, and would then open no journal and write nothing. The header's user version is on
+        // the first page of every file, and nothing of the game reads it.
+        const int version = connection.execAndGet("PRAGMA user_version;").getInt();
+        connection.exec("PRAGMA user_version = " + std::to_string(version ^ 1) + ";");
     } catch (...) {
         // Some failures (a full disk, a lost lock) end the transaction by themselves.
         if (!sqlite3_get_autocommit(connection.getHandle())) connection.exec("ROLLBACK;");

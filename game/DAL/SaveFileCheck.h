@@ -17,9 +17,9 @@ public:
     static const std::vector<std::string>& SeedTables();
     // The seed tables the file lacks, in the batch's order.
     static std::vector<std::string> MissingTables(SQLite::Database& connection);
-    // Rewrites the probed Statistics row and rolls it back, so a read-only file or folder (no room
-    // for the journal) shows now rather than at the first save. Throws what SQLite reports;
-    // leaves the file as it was.
+    // Changes the file for real (a page made dirty, so the journal is made beside the file) and
+    // rolls the change back, so a read-only file or folder or a full disk shows now rather than at
+    // the first save. Throws what SQLite reports; leaves the file as it was.
     static void ProveWritable(SQLite::Database& connection);
     // An error of SQLite that only says another connection holds the file (SQLITE_BUSY, SQLITE_LOCKED).
     static bool IsBusy(const std::exception& error);

@@ -56,7 +56,11 @@ void MainMenuManager::ReadSavedEquipmentAndMoney() {
 void MainMenuManager::RefreshFromSave() {
     ReadSavedEquipmentAndMoney();
     CurrentGameState::SetMaxInfo();
-    if (GameObject* label = Scenes::Find("userMoney"))
+    ShowMoney();
+}
+
+void MainMenuManager::ShowMoney() {
+    if (GameObject* label = GameSceneManager::SearchInactiveGameObject("userMoney"))
         if (auto* text = label->GetComponent<Text>()) text->SetText(MoneyText(StateNameController::userMoney));
 }
 
@@ -136,6 +140,11 @@ void MainMenuManager::ReturnToMainMenu(GameObject* mainMenuPanel) {
 }
 
 void MainMenuManager::ReturnToMainMenuWithOutGivingMoney(GameObject* mainMenuPanel, Text* moneyText) {
+    // The dive's counters would stay over the menu's title.
+    if (auto* menu = Scenes::FindObjectOfType<MainMenuManager>()) {
+        if (menu->DepthCount) menu->DepthCount->SetActive(false);
+        if (menu->StatisticsPanel) menu->StatisticsPanel->SetActive(false);
+    }
     GameSceneManager::ManageRestart(Scenes::Find("GameOverPanel"));
     if (mainMenuPanel) mainMenuPanel->SetActive(true);
     if (moneyText) moneyText->SetText(MoneyText(StateNameController::userMoney));

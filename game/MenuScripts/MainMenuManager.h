@@ -40,7 +40,8 @@ public:
     void StartGame(GameObject* mainMenuPanel);
     // Back from a dive's result panel: clean-up, the menu shown, the money read again from the save.
     void ReturnToMainMenu(GameObject* mainMenuPanel);
-    // After the doubled-money reward, which has just read the money again.
+    // After the doubled-money reward, which has just read the money again: the clean-up, the
+    // dive's counters hidden and the menu shown; the playing flag stays until the next start.
     static void ReturnToMainMenuWithOutGivingMoney(GameObject* mainMenuPanel, Text* moneyText);
     // The saved ship's picture, place and clip.
     void LoadPlayerBoat();
@@ -50,6 +51,8 @@ public:
     // After the save was changed behind the menu's back (a reset, a skipped tutorial): the global
     // values, the dive's limits and the money shown, read again.
     static void RefreshFromSave();
+    // The money in memory on the menu's money label ("userMoney"), wherever it changed.
+    static void ShowMoney();
 
     // Money as the menus show it: "{0} $".
     static std::string MoneyText(float money);

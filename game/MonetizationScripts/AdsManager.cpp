@@ -95,6 +95,8 @@ void AdsManager::ShowRewarded() {
         return;
     }
     Log::Info("Rewarded ad is not ready yet. Please try again later.");
+    // The player pressed for a video: tell them there is none yet rather than nothing at all.
+    if (GameObject* notReady = Find("VideoNotReadyPanel")) notReady->SetActive(true);
 }
 
 void AdsManager::LoadRewarded() {

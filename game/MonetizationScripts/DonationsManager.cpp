@@ -1,6 +1,7 @@
 #include "MonetizationScripts/DonationsManager.h"
 
 #include "DAL/SaveTransaction.h"
+#include "MenuScripts/MainMenuManager.h"
 #include "StateNameController.h"
 #include "engine/base/Log.h"
 #include "purchasing/ConfigurationBuilder.h"
@@ -75,6 +76,8 @@ void DonationsManager::onPurchaseCompleted(int moneyToGift) {
     if (specialPanel) specialPanel->SetActive(true);
     if (moneyText) moneyText->SetText("+ " + std::to_string(moneyToGift) + "$");
     StateNameController::userMoney += static_cast<float>(moneyToGift);
+    // The menu behind the panel shows the new money at once, as the rewards do.
+    MainMenuManager::ShowMoney();
 }
 
 void DonationsManager::onPurchaseFailed() {

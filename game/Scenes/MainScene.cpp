@@ -29,8 +29,12 @@
 #include "GeneralScripts/MusicPlayer.h"
 #include "MonetizationScripts/AdsManager.h"
 #include "MonetizationScripts/DonationsManager.h"
+#include "purchasing/PurchaseService.h"
 #include "Scenes/MonetizationUi.h"
 #include "Scenes/SettingsUi.h"
+#include "Scenes/ShownWhile.h"
+#include "Scenes/ActivationWatch.h"
+#include "StateNameController.h"
 #include "Scenes/TutorialTrigger.h"
 #include "Scenes/TutorialUi.h"
 #include "engine/ui/Dropdown.h"
@@ -267,6 +271,7 @@ void BuildContacts(World& world) {
     contacts.thougthsManager = world.thoughts;
     contacts.boatManager = world.boat;
     contacts.coinText = world.ui.coinText;
+    contacts.saveFailedNotice = world.ui.saveFailedNotice;
     contacts.ObjectOnGameOverPanel = MainSceneUi::ResultRow();
     contacts.treasureInfoPrefabPanel = MainSceneUi::TreasurePanel();
     contacts.canvasParent = world.ui.treasurePanels;
@@ -378,11 +383,16 @@ GameObject* BuildMonetization(World& world) {
     auto& donations = GameObject::Create("DonationsManager").AddComponent<DonationsManager>();
     donations.donationsPanel = parts.donationsPanel;
     donations.specialPanel = parts.successPanel;
-    donations.errorPanel = parts.failedPanel;
+    donations.errorPanel = parts.purchaseFailedPanel;
     donations.moneyText = parts.successMoney;
     const float prices[] = {0.99f, 2.99f, 4.99f};
-    for (std::size_t i = 0; i < kDonations.size(); ++i)
+    const char* priceTexts[] = {"US$ 0.99", "US$ 2.99", "US$ 4.99"};
+    for (std::size_t i = 0; i < kDonations.size(); ++i) {
         donations.cItem.push_back({kDonations[i].captionEntry, kDonations[i].id, "", prices[i], kDonations[i].money});
+        // What the store's dialog names: the product as the donations panel does, and its price.
+        if (PurchaseService* store = PurchaseService::TryInstance())
+            store->DescribeProduct(kDonations[i].id, {{"UI", kDonations[i].captionEntry}, priceTexts[i]});
+    }
 
     Ref<GameSceneManager> scenes(Scenes::FindObjectOfType<GameSceneManager>());
     Ref<DonationsManager> store(&donations);
@@ -401,6 +411,13 @@ GameObject* BuildMonetization(World& world) {
     for (std::size_t i = 0; i < kDonations.size(); ++i)
         parts.productButtons[i]->onClick.AddListener([store, id = kDonations[i].id] {
             if (store) store->Consumable_Btn_Pressed(id);
+        });
+    if (auto* contacts = world.hook->GetComponent<CollitionController>())
+        contacts->doubleMoneyButton = &parts.doubleMoneyButton->gameObject();
+    // The doubled-dive reward hides the thought bubble behind its panel; its OK brings it back.
+    if (Transform* ok = parts.successPanel->transform().Find("Box/Ok"))
+        ok->gameObject().GetComponent<Button>()->onClick.AddListener([] {
+            if (AdsManager* ads = AdsManager::Instance.Get()) ads->ActiveThoughtManagerObject();
         });
     return &parts.donateButton->gameObject();
 }
@@ -451,8 +468,9 @@ void BuildSettings(World& world) {
     mug.transform().SetLocalScale({0.3f, 0.3f, 1.0f});
 }
 
-// A new player's way: Play, hold, catch, the result, the shop, the book. Buttons end the steps they
-// name; the dive's steps end when what they ask has happened.
+// A new player's way: Play, hold, catch, the result, the shop, the book, the support. Buttons end
+// the steps they name; the dive's steps end when what they ask has happened. Each step's guidance
+// shows only where what it explains is on the screen.
 GameObject* BuildTutorial(World& world, GameObject* donateButton) {
     TutorialUi::Parts parts = TutorialUi::Build(*world.ui.canvas);
     auto& controller = GameObject::Create("TutorialController").AddComponent<TutorialController>();
@@ -462,7 +480,37 @@ GameObject* BuildTutorial(World& world, GameObject* donateButton) {
     controller.ShopButton = &world.ui.shopButton->gameObject();
     controller.DonateButton = donateButton;
 
+    Ref<GameObject> menu(world.ui.mainMenuPanel);
+    Ref<GameObject> result(world.ui.gameOverPanel);
+    auto inMenu = [menu] { return menu && menu->activeInHierarchy(); };
+    auto onResult = [result] { return result && result->activeInHierarchy(); };
+    auto diving = [] { return StateNameController::gameStarted; };
+    const std::function<bool()> shownWhile[] = {nullptr, inMenu, diving, diving, onResult, inMenu, inMenu, inMenu};
+    auto asides = std::make_shared<std::vector<Ref<ShownWhile>>>();
+    for (int step = 1; step <= 7; ++step) {
+        auto& standAside = parts.steps[step]->AddComponent<ShownWhile>();
+        standAside.content = parts.contents[step];
+        standAside.condition = shownWhile[step];
+        asides->emplace_back(&standAside);
+    }
+    // Never on the result panel's rows.
+    auto& skipInMenu = parts.skipControl->AddComponent<ShownWhile>();
+    skipInMenu.content = &parts.skipButton->gameObject();
+    skipInMenu.condition = [onResult, diving] { return !onResult() && !diving(); };
+    auto& skipInDive = parts.skipControl->AddComponent<ShownWhile>();
+    skipInDive.content = &parts.skipButtonInDive->gameObject();
+    skipInDive.condition = diving;
+    asides->emplace_back(&skipInMenu);
+    asides->emplace_back(&skipInDive);
+    // From the very frame the menu or the result panel comes or goes.
+    for (GameObject* panel : {world.ui.mainMenuPanel, world.ui.gameOverPanel})
+        panel->AddComponent<ActivationWatch>().changed = [asides] {
+            for (const Ref<ShownWhile>& aside : *asides)
+                if (aside && aside->gameObject().activeInHierarchy()) aside->Apply();
+        };
+
     Ref<TutorialController> tutorial(&controller);
+    Ref<GameObject> lastStep(parts.steps[7]);
     auto at = [tutorial](int step) {
         return [tutorial, step] {
             TutorialManager* manager = TutorialManager::Instance.Get();
@@ -472,11 +520,25 @@ GameObject* BuildTutorial(World& world, GameObject* donateButton) {
     };
     world.ui.playButton->onClick.AddListener(at(1));
     world.ui.shopButton->onClick.AddListener(at(5));
-    world.ui.bookButton->onClick.AddListener(at(6));
-    parts.lastStepOk->onClick.AddListener(at(7));
-    parts.skipButton->onClick.AddListener([tutorial] {
-        if (tutorial) tutorial->OnSkipTutorial();
+    // The book is its own scene, so its step is completed back in the menu, where the last
+    // step's guidance can show.
+    world.ui.bookButton->onClick.AddListener([] {
+        TutorialManager* manager = TutorialManager::Instance.Get();
+        if (manager && manager->IsLoaded && !manager->IsTutorialCompleted && manager->CurrentStep == 6)
+            manager->StepDoneInAnotherScene = 6;
     });
+    // The last step is read with the tutorial already completed.
+    auto lastRead = [tutorial, lastStep] {
+        TutorialManager* manager = TutorialManager::Instance.Get();
+        if (tutorial && manager && manager->CurrentStep == 7 && lastStep && lastStep->activeSelf())
+            tutorial->OnStepCompleted();
+    };
+    parts.lastStepOk->onClick.AddListener(lastRead);
+    parts.lastStepDonate->onClick.AddListener(lastRead);
+    for (Button* skip : {parts.skipButton, parts.skipButtonInDive})
+        skip->onClick.AddListener([tutorial] {
+            if (tutorial) tutorial->OnSkipTutorial();
+        });
     parts.comicContinue->onClick.AddListener([tutorial] {
         if (tutorial) tutorial->OnContinueComicAction();
     });
@@ -492,10 +554,25 @@ GameObject* BuildTutorial(World& world, GameObject* donateButton) {
     trigger(3, [] { return !Assets::Scripts::Core::CurrentGameState::fishesCaugth.empty(); });
     // The result was seen and the player is back in the menu.
     auto seen = std::make_shared<bool>(false);
-    trigger(4, [seen, result = Ref<GameObject>(world.ui.gameOverPanel), menu = Ref<GameObject>(world.ui.mainMenuPanel)] {
-        if (result && result->activeSelf()) *seen = true;
-        return *seen && menu && menu->activeSelf();
+    trigger(4, [seen, onResult, inMenu] {
+        if (onResult()) *seen = true;
+        return *seen && inMenu();
     });
+    // Back from the book: this scene was built after it.
+    TutorialManager* manager = TutorialManager::Instance.Get();
+    const bool backFromTheBook = manager && manager->StepDoneInAnotherScene == 6;
+    if (manager) manager->StepDoneInAnotherScene = 0;
+    trigger(6, [backFromTheBook, inMenu, sixth = Ref<GameObject>(parts.steps[6])] {
+        return backFromTheBook && sixth && sixth->activeSelf() && inMenu();
+    });
+
+    // Drawn above the scene and its counters, below every panel shown over them; the result's
+    // own step above the result panel, in the strip it leaves free.
+    Transform& treasures = world.ui.treasurePanels->transform();
+    for (GameObject* below : {parts.steps[1], parts.steps[2], parts.steps[3], parts.steps[5], parts.steps[6],
+                              parts.steps[7], parts.skipControl})
+        below->transform().SetSiblingIndex(treasures.GetSiblingIndex());
+    parts.steps[4]->transform().SetSiblingIndex(world.ui.gameOverPanel->transform().GetSiblingIndex() + 1);
     return parts.comic;
 }
 
@@ -515,7 +592,7 @@ void MainScene::Build() {
     BuildContacts(world);
     BuildEffectIcons(world);
     GameObject* donate = BuildMonetization(world);
-    // The settings open over the tutorial's guidance; the comic covers everything until read.
+    // The comic covers everything until read.
     GameObject* comic = BuildTutorial(world, donate);
     BuildSettings(world);
     comic->transform().SetSiblingIndex(world.ui.canvas->transform().childCount() - 1);

@@ -34,8 +34,9 @@ public:
     // The boat floats with its hull in the waves.
     static constexpr float kBoatY = 0.62f;
     static constexpr float kBoatScale = 1.1f;
-    // The thought bubble above the angler's head.
-    static constexpr float kThoughtsX = -1.1f;
+    // The thought bubble above the angler's head; far enough left that the bigger boats, which
+    // move it 1.6 m to the right, leave it clear of the resting hook.
+    static constexpr float kThoughtsX = -1.6f;
     static constexpr float kThoughtsY = 2.3f;
     // What a rewarded video pays in the menu.
     static constexpr int kVideoGift = 100;

@@ -40,9 +40,10 @@ GameObject& BuildMainMenuPanel(GameObject& canvas, MainSceneUi::Parts& parts) {
     return panel.gameObject();
 }
 
-// A counter of the dive: an icon and a large number on a dark plate, readable at a glance.
-Text& Counter(GameObject& parent, const std::string& name, glm::vec2 offset, const std::string& icon) {
-    UiRect& plate = UiBuilder::Rect(parent, name, {0.5f, 1.0f}, offset, {200.0f, 90.0f});
+// A counter of the dive: an icon and a large number on a dark plate, readable at a glance, wide
+// enough for the longest it shows.
+Text& Counter(GameObject& parent, const std::string& name, glm::vec2 offset, float width, const std::string& icon) {
+    UiRect& plate = UiBuilder::Rect(parent, name, {0.5f, 1.0f}, offset, {width, 90.0f});
     UiBuilder::Skin(plate.gameObject(), "PanelDark", glm::vec4(36.0f)).raycastTarget = false;
     UiRect& picture = UiBuilder::Rect(plate.gameObject(), "Icon", {0.0f, 0.5f}, {48.0f, 0.0f}, {60.0f, 60.0f});
     UiBuilder::Skin(picture.gameObject(), icon).raycastTarget = false;
@@ -56,7 +57,8 @@ Text& Counter(GameObject& parent, const std::string& name, glm::vec2 offset, con
 // the dive, along the top and clear of the effect icons down the left edge.
 GameObject& BuildStatisticsPanel(GameObject& canvas, MainSceneUi::Parts& parts) {
     UiRect& panel = UiBuilder::Fill(canvas, "StatisticsPanel");
-    parts.fishesCount = &Counter(panel.gameObject(), "FishesCount", {-155.0f, -64.0f}, "IconFish");
+    // Up to "21/21" and "1500m", the full hook and the end of the longest line.
+    parts.fishesCount = &Counter(panel.gameObject(), "FishesCount", {-232.0f, -64.0f}, 224.0f, "IconFish");
     Button& end = UiBuilder::TextButton(panel.gameObject(), "EndGameButton", {1.0f, 1.0f}, {-92.0f, -64.0f},
                                         {164.0f, 90.0f}, "ButtonRed", "DiveEnd", nullptr);
     end.gameObject().transform().Find("Caption")->gameObject().GetComponent<Text>()->SetFontSize(28.0f);
@@ -65,7 +67,7 @@ GameObject& BuildStatisticsPanel(GameObject& canvas, MainSceneUi::Parts& parts) 
 
     // Its own object: the menu shows and hides it apart from the panel.
     UiRect& depth = UiBuilder::Fill(canvas, "DepthCount");
-    Counter(depth.gameObject(), "Depth", {58.0f, -64.0f}, "IconDepth").SetText("0m");
+    Counter(depth.gameObject(), "Depth", {12.0f, -64.0f}, 244.0f, "IconDepth").SetText("0m");
     parts.depthCount = &depth.gameObject();
     depth.gameObject().SetActive(false);
     return panel.gameObject();
@@ -100,12 +102,19 @@ GameObject& BuildGameOverPanel(GameObject& canvas, MainSceneUi::Parts& parts) {
     UiRect& total = UiBuilder::Rect(panel.gameObject(), "CoinText", {0.5f, 0.0f}, {0.0f, 300.0f}, {560.0f, 80.0f});
     parts.coinText = &UiBuilder::Label(total.gameObject(), "Total: 0", 48.0f);
     parts.coinText->SetWrap(false);
+    UiRect& notice =
+        UiBuilder::Rect(panel.gameObject(), "SaveFailedNotice", {0.5f, 0.0f}, {0.0f, 300.0f}, {560.0f, 96.0f});
+    UiBuilder::LocalizedLabel(notice.gameObject(), "UI", "ResultNotSaved", 30.0f, Align::MiddleCenter,
+                              Color{0.72f, 0.16f, 0.1f, 1.0f});
+    parts.saveFailedNotice = &notice.gameObject();
+    notice.gameObject().SetActive(false);
 
-    parts.playAgainButton = &UiBuilder::TextButton(panel.gameObject(), "PlayAgainButton", {0.5f, 0.0f},
-                                                   {-140.0f, 90.0f}, {260.0f, 110.0f}, "ButtonGreen",
-                                                   "ResultPlayAgain", nullptr);
-    parts.menuButton = &UiBuilder::TextButton(panel.gameObject(), "MenuButton", {0.5f, 0.0f}, {140.0f, 90.0f},
-                                              {260.0f, 110.0f}, "ButtonBlue", "ResultMenu", nullptr);
+    // As wide as the panel lets them: "Jugar de nuevo" is long.
+    parts.playAgainButton =
+        &UiBuilder::TextButton(panel.gameObject(), "PlayAgainButton", {0.5f, 0.0f}, {-148.0f, 90.0f}, {280.0f, 110.0f},
+                               "ButtonGreen", "ResultPlayAgain", nullptr);
+    parts.menuButton = &UiBuilder::TextButton(panel.gameObject(), "MenuButton", {0.5f, 0.0f}, {148.0f, 90.0f},
+                                              {280.0f, 110.0f}, "ButtonBlue", "ResultMenu", nullptr);
     shade.gameObject().SetActive(false);
     return shade.gameObject();
 }

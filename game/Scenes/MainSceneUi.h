@@ -25,6 +25,8 @@ public:
         GameObject* treasurePanels = nullptr;
         GameObject* gameOverPanel = nullptr;
         Text* coinText = nullptr;
+        // In place of the total when the dive could not be saved.
+        GameObject* saveFailedNotice = nullptr;
         GameObject* endGamePanel = nullptr;
     };
 

@@ -6,19 +6,6 @@
 namespace {
 using Align = Text::Alignment;
 
-// A round icon button with its name under it, for the menu's side column.
-Button& IconButton(GameObject& parent, const std::string& name, glm::vec2 at, const std::string& icon,
-                   const std::string& captionEntry) {
-    UiRect& rect = UiBuilder::Rect(parent, name, {1.0f, 0.0f}, at, {96.0f, 96.0f});
-    UiBuilder::Skin(rect.gameObject(), "ButtonRound").hitPadding = glm::vec4(14.0f, 40.0f, 14.0f, 14.0f);
-    UiRect& picture = UiBuilder::Fill(rect.gameObject(), "Icon", {20.0f, 20.0f, 20.0f, 20.0f});
-    UiBuilder::Skin(picture.gameObject(), icon).raycastTarget = false;
-    UiRect& caption = UiBuilder::Rect(rect.gameObject(), "Caption", {0.5f, 0.0f}, {0.0f, -22.0f}, {200.0f, 40.0f});
-    UiBuilder::LocalizedLabel(caption.gameObject(), "UI", captionEntry, 24.0f, Align::MiddleCenter, UiBuilder::kNavy)
-        .SetWrap(false);
-    return rect.gameObject().AddComponent<Button>();
-}
-
 // A panel with a title and a text, shown over everything until its button closes it.
 GameObject& MessagePanel(GameObject& canvas, const std::string& name, const std::string& titleEntry,
                          const std::string& textEntry, float height) {
@@ -41,13 +28,25 @@ GameObject& MessagePanel(GameObject& canvas, const std::string& name, const std:
 }
 }  // namespace
 
+// For the menu's side column.
+Button& MonetizationUi::IconButton(GameObject& parent, const std::string& name, float x, float y,
+                                   const std::string& icon, const std::string& captionEntry) {
+    UiRect& rect = UiBuilder::Rect(parent, name, {1.0f, 0.0f}, {x, y}, {96.0f, 96.0f});
+    UiBuilder::Skin(rect.gameObject(), "ButtonRound").hitPadding = glm::vec4(14.0f, 40.0f, 14.0f, 14.0f);
+    UiRect& picture = UiBuilder::Fill(rect.gameObject(), "Icon", {20.0f, 20.0f, 20.0f, 20.0f});
+    UiBuilder::Skin(picture.gameObject(), icon).raycastTarget = false;
+    // The column stands at the right edge: the name keeps to the screen, shrinking if it must.
+    UiRect& caption = UiBuilder::Rect(rect.gameObject(), "Caption", {0.5f, 0.0f}, {-12.0f, -22.0f}, {160.0f, 40.0f});
+    UiBuilder::LocalizedLabel(caption.gameObject(), "UI", captionEntry, 24.0f, Align::MiddleCenter, UiBuilder::kNavy)
+        .SetWrap(false);
+    return rect.gameObject().AddComponent<Button>();
+}
+
 MonetizationUi::Parts MonetizationUi::Build(GameObject& menuPanel, GameObject& resultPanel, GameObject& canvas,
                                             const std::vector<Product>& products) {
     Parts parts;
-    parts.freeCoinsButton = &IconButton(menuPanel, "FreeCoinsButton", {-70.0f, 890.0f}, "IconVideo",
-                                        "MenuFreeCoins");
-    parts.donateButton = &IconButton(menuPanel, "DonateButton", {-70.0f, 750.0f}, "IconHeart",
-                                     "MenuDonate");
+    parts.freeCoinsButton = &IconButton(menuPanel, "FreeCoinsButton", kDonateX, 890.0f, "IconVideo", "MenuFreeCoins");
+    parts.donateButton = &IconButton(menuPanel, "DonateButton", kDonateX, kDonateY, "IconHeart", "MenuDonate");
 
     // Under the total: watch a video for this dive's money once more.
     GameObject& box = resultPanel.transform().Find("Panel")->gameObject();
@@ -63,13 +62,14 @@ MonetizationUi::Parts MonetizationUi::Build(GameObject& menuPanel, GameObject& r
     UiBuilder::LocalizedLabel(text.gameObject(), "UI", "DonationsText", 30.0f);
     float y = -330.0f;
     for (const Product& product : products) {
-        Button& buy = UiBuilder::TextButton(panel.gameObject(), product.id, {0.5f, 1.0f}, {0.0f, y}, {520.0f, 110.0f},
+        Button& buy = UiBuilder::TextButton(panel.gameObject(), product.id, {0.5f, 1.0f}, {0.0f, y}, {560.0f, 110.0f},
                                             "ButtonBlue", product.captionEntry, nullptr);
-        // Its name at the left, the money it gives at the right.
+        // Its name at the left, the money it gives at the right, apart: names run long in Spanish.
         Transform* caption = buy.gameObject().transform().Find("Caption");
-        caption->gameObject().GetComponent<UiRect>()->Stretch({34.0f, 8.0f, 170.0f, 12.0f});
+        caption->gameObject().GetComponent<UiRect>()->Stretch({30.0f, 8.0f, 156.0f, 12.0f});
         caption->gameObject().GetComponent<Text>()->SetAlignment(Align::MiddleLeft);
-        UiRect& amount = UiBuilder::Rect(buy.gameObject(), "Amount", {1.0f, 0.5f}, {-80.0f, 0.0f}, {140.0f, 60.0f});
+        caption->gameObject().GetComponent<Text>()->SetFontSize(34.0f);
+        UiRect& amount = UiBuilder::Rect(buy.gameObject(), "Amount", {1.0f, 0.5f}, {-74.0f, 0.0f}, {124.0f, 60.0f});
         std::string gives(1, '+');
         gives.append(std::to_string(product.money)).append("$");
         UiBuilder::Label(amount.gameObject(), gives, 30.0f, Align::MiddleCenter, Color::white).SetWrap(false);
@@ -87,5 +87,8 @@ MonetizationUi::Parts MonetizationUi::Build(GameObject& menuPanel, GameObject& r
     parts.successMoney = &UiBuilder::Label(money.gameObject(), "", 60.0f, Align::MiddleCenter, Color{0.1f, 0.55f, 0.2f, 1.0f});
     parts.successMoney->SetWrap(false);
     parts.failedPanel = &MessagePanel(canvas, "FailedDonationPanel", "AdFailedTitle", "AdFailedText", 440.0f);
+    parts.videoNotReadyPanel = &MessagePanel(canvas, "VideoNotReadyPanel", "AdNotReadyTitle", "AdNotReadyText", 440.0f);
+    parts.purchaseFailedPanel =
+        &MessagePanel(canvas, "PurchaseFailedPanel", "PurchaseErrorTitle", "PurchaseErrorText", 440.0f);
     return parts;
 }

@@ -24,8 +24,19 @@ public:
         Button* donationsClose = nullptr;
         GameObject* successPanel = nullptr;
         Text* successMoney = nullptr;
+        // A video that could not be shown.
         GameObject* failedPanel = nullptr;
+        // Free coins or Double it! pressed while no video is ready.
+        GameObject* videoNotReadyPanel = nullptr;
+        // A purchase cancelled or refused by the store.
+        GameObject* purchaseFailedPanel = nullptr;
     };
     static Parts Build(GameObject& menuPanel, GameObject& resultPanel, GameObject& canvas,
                        const std::vector<Product>& products);
+    // Where the menu's donate button sits, and its look: a round icon button with its name under
+    // it, anchored at the bottom right of its parent.
+    static constexpr float kDonateX = -70.0f;
+    static constexpr float kDonateY = 750.0f;
+    static Button& IconButton(GameObject& parent, const std::string& name, float x, float y, const std::string& icon,
+                              const std::string& captionEntry);
 };

@@ -17,8 +17,8 @@ bool EndsWith(const std::string& text, const std::string& end) {
 glm::vec2 RodRig::HandsOn(const std::string& pictureName) {
     // The anglers' hands as the boats are drawn: each picture's own canvas, 100 pixels a metre.
     static const std::pair<const char*, glm::vec2> hands[] = {
-        {"FirstBoat", {0.04f, -0.18f}}, {"SecondBoat", {0.04f, -0.05f}}, {"ThirdBoat", {0.14f, -0.04f}},
-        {"FourthBoat", {-1.42f, -0.02f}}, {"FifthBoat", {-1.46f, 0.02f}},
+        {"FirstBoat", {0.04f, -0.18f}},   {"SecondBoat", {0.04f, -0.05f}}, {"ThirdBoat", {0.14f, -0.27f}},
+        {"FourthBoat", {-1.42f, -0.76f}}, {"FifthBoat", {-1.46f, -0.23f}},
     };
     for (const auto& [name, at] : hands)
         if (EndsWith(pictureName, name)) return at;

@@ -1,6 +1,7 @@
 #include "Scenes/ShopScene.h"
 
 #include "DAL/Models/HookInfo.h"
+#include "DAL/ProgressRowCheck.h"
 #include "DAL/Models/ShipInfo.h"
 #include "GeneralScripts/GameSceneManager.h"
 #include "MenuScripts/ShopScripts/ShopManager.h"
@@ -14,6 +15,10 @@
 #include "localization/LocalizedLabel.h"
 
 #include <string>
+
+// The start-up check takes anything beyond what the shop sells for damage.
+static_assert(ShopScene::kMaxLineLength == ProgressRowCheck::kDeepestLine);
+static_assert(ShopScene::kMaxHookCapacity == ProgressRowCheck::kLargestHook);
 
 namespace {
 using Align = Text::Alignment;
@@ -54,6 +59,7 @@ std::string StepText(int step, const char* unit) {
 struct Upgrade {
     Text* value = nullptr;
     Text* price = nullptr;
+    GameObject* step = nullptr;
     Button* buy = nullptr;
 };
 
@@ -80,6 +86,7 @@ Upgrade BuildUpgrade(GameObject& panel, const std::string& name, float y, const 
     upgrade.price->SetWrap(false);
     UiRect& step = UiBuilder::Rect(row.gameObject(), "Step", {1.0f, 0.5f}, {-250.0f, -22.0f}, {140.0f, 32.0f});
     UiBuilder::Label(step.gameObject(), stepText, 24.0f, Align::MiddleCenter).SetWrap(false);
+    upgrade.step = &step.gameObject();
 
     upgrade.buy = &UiBuilder::TextButton(row.gameObject(), "BuyButton", {1.0f, 0.5f}, {-90.0f, 0.0f},
                                          {150.0f, 80.0f}, "ButtonGreen", "ShopBuy", nullptr);
@@ -206,6 +213,8 @@ void ShopScene::Build() {
                                           StepText(kHookCapacityStep, ""));
     shop.lineLengthValueText = line.value;
     shop.lineLengthMoneyText = line.price;
+    shop.lineLengthStep = line.step;
+    shop.hookCapacityStep = capacity.step;
     shop.buyLineImage = line.buy->gameObject().GetComponent<Image>();
     shop.hookCapacityValueText = capacity.value;
     shop.hookCapacityMoneyText = capacity.price;

@@ -12,12 +12,13 @@ public:
     static Template HookCard();
 
     // What the upgrades cost and how far they go. A new save holds a 75 m line and a hook for
-    // one creature, and a dive then earns 10 to 20: the first capacity step costs 20 and the
-    // first line step 75, so each is a dive or a few away, and every step of capacity pays for
-    // the next within a couple of dives. Beyond 500 m and 1000 m the line costs 8 and 12 per
-    // metre whatever these say, where the creatures are worth 55 to 80.
+    // one creature, and a dive then earns 10 to 25: the first capacity step costs 10, so the
+    // tutorial's first visit to the shop buys it whatever was caught, and every step of capacity
+    // pays for the next within a dive or two; the first line step costs 75, a few dives away.
+    // Beyond 500 m and 1000 m the line costs 8 and 12 per metre whatever these say, where the
+    // creatures are worth 55 to 80.
     static constexpr float kLineLengthFormula = 1.0f;
-    static constexpr int kHookCapacityFormula = 20;
+    static constexpr int kHookCapacityFormula = 10;
     // The final chest rests at 1500 m, so the longest line ends there.
     static constexpr float kMaxLineLength = 1500.0f;
     // The shop shows "Max!" once the line is within 75 m of its end, and the capacity from one

@@ -2,8 +2,15 @@
 
 #include "Core/Tutorial/TutorialManager.h"
 
-void TutorialTrigger::Update() {
-    TutorialManager* manager = TutorialManager::Instance.Get();
-    if (!manager || !manager->IsLoaded || manager->IsTutorialCompleted || manager->CurrentStep != step) return;
-    if (controller && done && done()) controller->OnStepCompleted();
+// A routine started after the controller's, so it runs after it within a frame.
+void TutorialTrigger::Start() { StartRoutine(Watch()); }
+
+Routine TutorialTrigger::Watch() {
+    while (true) {
+        TutorialManager* manager = TutorialManager::Instance.Get();
+        if (manager && manager->IsLoaded && !manager->IsTutorialCompleted && manager->CurrentStep == step &&
+            controller && done && done())
+            controller->OnStepCompleted();
+        co_await NextFrame{};
+    }
 }

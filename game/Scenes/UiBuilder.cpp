@@ -44,6 +44,9 @@ Text& UiBuilder::Label(GameObject& object, const std::string& text, float size, 
     auto& label = object.AddComponent<Text>();
     label.SetText(text);
     label.SetFontSize(size);
+    // Another language or a longer value may need more room than the box has: the text shrinks
+    // to fit rather than run out of it.
+    label.SetMinFontSize(size * kLeastFontScale);
     label.SetAlignment(alignment);
     label.color = color;
     return label;

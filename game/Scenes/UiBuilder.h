@@ -17,6 +17,8 @@ public:
     static inline const Color kNavy{0.12f, 0.31f, 0.48f, 1.0f};
     static inline const Color kCream{1.0f, 0.97f, 0.91f, 1.0f};
     static inline const Color kShade{0.0f, 0.05f, 0.12f, 0.6f};
+    // How far a label may shrink to fit its box, against its own size.
+    static constexpr float kLeastFontScale = 0.5f;
 
     // A child with a rect anchored at one point of its parent, pivot at its centre.
     static UiRect& Rect(GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 offset,

@@ -32,7 +32,7 @@ LocalizationService::LocalizationService(Options options)
     auto preferred = options.preferredLanguages ? options.preferredLanguages() : PreferredLocales::FromSystem();
     int chosen = PreferredLocales::Choose(preferred, locales_);
     // English is the first locale; it stands in when the system asks for none of ours.
-    selected_ = chosen >= 0 ? chosen : 0;
+    selected_ = startup_ = chosen >= 0 ? chosen : 0;
 }
 
 LocalizationService& LocalizationService::Instance() {

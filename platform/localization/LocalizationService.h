@@ -37,6 +37,9 @@ public:
     const std::vector<Locale>& AvailableLocales() const { return locales_; }
     const Locale& SelectedLocale() const { return locales_[selected_]; }
     int SelectedLocaleIndex() const { return selected_; }
+    // The locale chosen by itself at start-up, from the system's preferred languages: the one a
+    // player with no stored choice starts in.
+    int StartupLocaleIndex() const { return startup_; }
     // A locale we do not ship, or a position outside the list, is logged and changes nothing.
     void SetSelectedLocale(const Locale& locale);
     void SetSelectedLocale(int index);
@@ -62,6 +65,7 @@ private:
     std::filesystem::path folder_;
     std::vector<Locale> locales_;
     int selected_ = 0;
+    int startup_ = 0;
     InitializationOperation initialization_;
     std::int64_t startFrame_ = 0;
     std::map<std::pair<std::string, std::string>, StringTable> tables_;

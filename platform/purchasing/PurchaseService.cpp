@@ -1,8 +1,23 @@
 #include "purchasing/PurchaseService.h"
 
 #include "engine/scene/ExceptionBoundary.h"
+#include "localization/LocalizationService.h"
 
 #include <algorithm>
+
+namespace {
+// The entry's text in the selected language, or the English word where there is none.
+std::string Say(const LocalizedString& text, const std::string& english) {
+    if (text.IsEmpty() || !LocalizationService::TryInstance()) return english;
+    std::string said = text.GetLocalizedString();
+    return said.find("No translation found for") == std::string::npos ? said : english;
+}
+
+std::string Fill(std::string text, const std::string& marker, const std::string& value) {
+    if (const auto at = text.find(marker); at != std::string::npos) text.replace(at, marker.size(), value);
+    return text;
+}
+}  // namespace
 
 PurchaseService::PurchaseService() : PurchaseService(Options{}) {}
 
@@ -45,15 +60,24 @@ void PurchaseService::InitiatePurchase(const std::string& productId) {
         Later([this, buy] { Answer(buy); });
         return;
     }
+    OpenDialog(*asked_);
+}
+
+void PurchaseService::OpenDialog(const Product& product) {
+    std::string question = "Buy \"" + product.id + "\"?";
+    if (auto shown = displays_.find(product.id); shown != displays_.end()) {
+        const std::string name = Say(shown->second.name, product.id);
+        question = Fill(Fill(Say(dialogTexts.question, "Buy {0} for {1}?"), "{0}", name), "{1}", shown->second.price);
+    }
     dialog_ = std::make_unique<ModalOverlay>("PurchaseDialog");
     dialog_->Box("Box", {0.0f, 0.0f}, {600.0f, 420.0f}, Color{0.97f, 0.97f, 0.97f, 1.0f});
     const Color ink{0.12f, 0.12f, 0.12f, 1.0f};
-    dialog_->Label("Title", {0.0f, 140.0f}, {540.0f, 70.0f}, "Confirm purchase", 40.0f, ink);
-    dialog_->Label("Question", {0.0f, 40.0f}, {540.0f, 100.0f}, "Buy \"" + asked_->id + "\"?", 32.0f, ink);
-    dialog_->TextButton("Buy", {-130.0f, -120.0f}, {220.0f, 90.0f}, "Buy", Color{0.2f, 0.6f, 0.3f, 1.0f},
-                        [this] { Answer(true); });
-    dialog_->TextButton("Cancel", {130.0f, -120.0f}, {220.0f, 90.0f}, "Cancel", Color{0.5f, 0.5f, 0.5f, 1.0f},
-                        [this] { Answer(false); });
+    dialog_->Label("Title", {0.0f, 140.0f}, {540.0f, 70.0f}, Say(dialogTexts.title, "Confirm purchase"), 40.0f, ink);
+    dialog_->Label("Question", {0.0f, 40.0f}, {540.0f, 100.0f}, question, 32.0f, ink);
+    dialog_->TextButton("Buy", {-130.0f, -120.0f}, {220.0f, 90.0f}, Say(dialogTexts.buy, "Buy"),
+                        Color{0.2f, 0.6f, 0.3f, 1.0f}, [this] { Answer(true); });
+    dialog_->TextButton("Cancel", {130.0f, -120.0f}, {220.0f, 90.0f}, Say(dialogTexts.cancel, "Cancel"),
+                        Color{0.5f, 0.5f, 0.5f, 1.0f}, [this] { Answer(false); });
 }
 
 void PurchaseService::Answer(bool buy) {

@@ -3,11 +3,13 @@
 #include "engine/scene/EngineSystem.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/ModalOverlay.h"
+#include "localization/LocalizedString.h"
 #include "purchasing/ConfigurationBuilder.h"
 #include "purchasing/StoreController.h"
 #include "purchasing/StoreListener.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +26,18 @@ public:
         bool failInitialization = false;
     };
 
+    // The dialog's words, from the game's string tables; an empty reference (or an entry the
+    // tables lack) keeps the English word. The question has the product's name as {0} and its
+    // price as {1}.
+    struct DialogTexts {
+        LocalizedString title, question, buy, cancel;
+    };
+    // What the store shows of a product: its name in the player's language and its price.
+    struct ProductDisplay {
+        LocalizedString name;
+        std::string price;
+    };
+
     PurchaseService();
     explicit PurchaseService(Options options);
     ~PurchaseService() override;
@@ -38,13 +52,20 @@ public:
     const std::vector<Product>& PendingPurchases() const { return pendingPurchases_; }
 
     Options options;
+    DialogTexts dialogTexts;
+    // Set up in the store beside the catalogue; a product without one is asked for by its id.
+    void DescribeProduct(const std::string& productId, ProductDisplay display) {
+        displays_[productId] = std::move(display);
+    }
 
     void PollInput() override;
 
 private:
     void Later(std::function<void()> what) { queued_.push_back(std::move(what)); }
     void Deliver(const Product& product);
+    void OpenDialog(const Product& product);
 
+    std::map<std::string, ProductDisplay> displays_;
     Ref<StoreListener> listener_;
     std::vector<Product> catalogue_;
     StoreController controller_{*this};

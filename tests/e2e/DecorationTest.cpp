@@ -101,3 +101,30 @@ TEST_F(DecorationTest, AtTheSurfaceTheAnglerThinksOfSomethingAndDeepDownAnimalsA
     EXPECT_GT(Drawn(*animal), 5.0f) << animal->name() << " is drawn over the sea";
     EXPECT_GT(Drawn(*wall), 5.0f) << wall->name() << " is drawn over the sea";
 }
+
+TEST_F(DecorationTest, AWallPlacedUnderTheEndOfTheLineGoesSoTheNextDiveMeetsWallsAgain) {
+    IgnoreContacts();
+    // A dive held at the end of the 75 m line long enough for walls to be placed below it.
+    StartDive();
+    input->TouchDown(1, {360.0f, 900.0f});
+    Step(30 * 40);
+    ASSERT_LT(HookY(), -74.0f);
+    const float deepestBottom = Assets::Scripts::Core::CurrentGameState::maxLineLength - camera->orthographicSize;
+    for (GameObject* wall : Walls())
+        EXPECT_GE(wall->GetComponent<SpriteRenderer>()->bounds().max().y, deepestBottom)
+            << wall->name() << " lies where no view of this line reaches";
+    input->TouchUp(1, {360.0f, 900.0f});
+    contacts->InvokeFinishGame();
+    for (int frames = 0; !ResultShown() && frames < 30 * 5; ++frames) Step();
+    ASSERT_TRUE(ResultShown());
+    Tap("MenuButton");
+    Step(30);
+
+    // The next dive meets walls again on its way down.
+    StartDive();
+    input->TouchDown(1, {360.0f, 900.0f});
+    int frames = 0;
+    while (InView(Walls(), 0.0f) == 0 && frames++ < 30 * 20) Step();
+    EXPECT_GE(InView(Walls(), 0.0f), 1) << "a coral wall in view on the second dive";
+    input->TouchUp(1, {360.0f, 900.0f});
+}

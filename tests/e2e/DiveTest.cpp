@@ -128,6 +128,60 @@ TEST_F(DiveTest, HeldFingerSinksTheHookToTheLineAndTheCameraStopsAtTheBound) {
     EXPECT_NEAR(HookX(), WorldX(180.0f), 1e-4f);
 }
 
+TEST_F(DiveTest, APressOnAControlBelongsToItWhileAHoldOnTheOpenSeaSteersTheHookInTheMenuToo) {
+    IgnoreContacts();
+    // The middle of a control's rect, in logical pixels.
+    auto centre = [](const std::string& name) {
+        GameObject* object = Named(name);
+        EXPECT_NE(object, nullptr) << name;
+        const UiArea area = object->GetComponent<UiRect>()->canvasArea();
+        return (area.min + area.max) * 0.5f;
+    };
+    // The mouse pressed on the control and moved about on it for a while, then let go off it, so
+    // nothing is clicked: the resting hook stays where it hangs.
+    for (const char* control : {"PlayButton", "ShopButton", "FreeCoinsButton", "DonateButton", "SettingsButton"}) {
+        SCOPED_TRACE(control);
+        const glm::vec2 at = centre(control);
+        input->MouseDown(at);
+        Step();
+        input->MouseMove(at + glm::vec2(12.0f, 0.0f));
+        Step(10);
+        EXPECT_FLOAT_EQ(HookX(), MainScene::kRodTipX) << "the press swung the resting hook";
+        input->MouseMove({360.0f, 1000.0f});
+        Step();
+        input->MouseUp({360.0f, 1000.0f});
+        Step();
+    }
+    ASSERT_FALSE(StateNameController::gameStarted);
+
+    // A hold that begins on the open sea steers the hook in the menu, as in a dive.
+    input->TouchDown(1, {360.0f, 1000.0f});
+    Step();
+    input->TouchMove(1, {200.0f, 1000.0f});
+    Step();
+    EXPECT_NEAR(HookX(), WorldX(200.0f), 1e-4f);
+    input->TouchUp(1, {200.0f, 1000.0f});
+    Step();
+
+    // In a dive, the mouse held on End dive neither sinks the hook nor drags it to the button.
+    StartDive();
+    input->TouchDown(1, {360.0f, 900.0f});
+    Step(30);
+    input->TouchUp(1, {360.0f, 900.0f});
+    Step();
+    const float x = HookX(), y = HookY();
+    const glm::vec2 end = centre("EndGameButton");
+    input->MouseDown(end);
+    Step();
+    input->MouseMove(end + glm::vec2(-10.0f, 0.0f));
+    Step(10);
+    EXPECT_FLOAT_EQ(HookX(), x) << "End dive dragged the hook";
+    EXPECT_FLOAT_EQ(HookY(), y) << "End dive sank the hook";
+    input->MouseUp(end);
+    Step();
+    EXPECT_FALSE(StateNameController::gameStarted) << "the press was still End dive's own";
+}
+
 TEST_F(DiveTest, CreaturesTreasuresAndTrapsAppearAtTheEdgesByDepthAndCrossTheScreen) {
     IgnoreContacts();
     IgnoreScenery();

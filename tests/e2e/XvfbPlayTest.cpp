@@ -2,6 +2,7 @@
 // the menu's Play, a held and swept pointer until a catch fills the hook, play again, a second
 // dive, and back to the menu. It watches the save file, not the screen, to know where the game is.
 // Unlike the frame tests it runs on the real clock: the game is another process.
+#include "support/ProcessGroup.h"
 #include "support/TempFolder.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -10,18 +11,17 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <glm/glm.hpp>
 #include <optional>
-#include <signal.h>
-#include <spawn.h>
+#include <poll.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 using namespace std::chrono_literals;
@@ -38,24 +38,6 @@ std::string Output(const std::string& command) {
     return out;
 }
 
-pid_t Spawn(const std::string& command) {
-    pid_t pid = 0;
-    const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
-    if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return 0;
-    return pid;
-}
-
-void Stop(pid_t pid) {
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 50; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
-        std::this_thread::sleep_for(100ms);
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
-
 bool WaitFor(const std::function<bool()>& done, std::chrono::seconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
@@ -70,26 +52,61 @@ protected:
     void SetUp() override {
         if (!OnPath("Xvfb") || !OnPath("xdotool"))
             GTEST_SKIP() << "Xvfb or xdotool is missing: install xvfb and xdotool to play the game in a real window";
-        const std::string number = std::to_string(90 + getpid() % 100);
-        display = std::string(1, ':').append(number);
-        xvfb = Spawn("exec Xvfb " + display + " -screen 0 900x1300x24 -nolisten tcp >/dev/null 2>&1");
-        const std::string socket = "/tmp/.X11-unix/X" + number;
-        ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(socket); }, 10s)) << "Xvfb did not start";
+        ASSERT_NO_FATAL_FAILURE(StartServer());
         const std::string build = std::filesystem::path(FISHING_TEST_RESOURCES).parent_path().string();
         shot = data.path() / "last_frame.png";
-        game = Spawn("cd '" + data.path().string() + "' && DISPLAY=" + display +
-                     " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy FISHING_DATA_DIR='" + data.path().string() +
-                     "' FISHING_RESOURCES='" + FISHING_TEST_RESOURCES + "' exec '" + build +
-                     "/fishing' --screenshot '" + shot.string() + "' >game.log 2>&1");
+        game =
+            processes.Start({"/bin/sh", "-c",
+                             "cd '" + data.path().string() + "' && DISPLAY=" + display +
+                                 " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy FISHING_DATA_DIR='" +
+                                 data.path().string() + "' FISHING_RESOURCES='" + FISHING_TEST_RESOURCES + "' exec '" +
+                                 build + "/fishing' --screenshot '" + shot.string() + "' >game.log 2>&1"});
         ASSERT_GT(game, 0);
-        ASSERT_TRUE(WaitFor([&] { return !(window = Xdo("search --name '^Fishing$' | head -1")).empty(); }, 20s))
+        // Only the game's own window: it is the one that carries the game's pid.
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                return !processes.Running(game) ||
+                       !(window = Xdo("search --all --pid " + std::to_string(game) + " --name '^Fishing$' | head -1"))
+                            .empty();
+            },
+            20s))
             << "the game's window did not open";
+        ASSERT_FALSE(window.empty()) << "the game ended before its window opened:\n" << GameLog();
         window.erase(window.find_last_not_of("\n") + 1);
         ReadGeometry();
     }
-    void TearDown() override {
-        Stop(game);
-        Stop(xvfb);
+    void TearDown() override { processes.EndAll(); }
+
+    // The server picks a free display and writes its number to the pipe once it takes clients;
+    // another server on this machine is never touched.
+    void StartServer() {
+        int pipeEnds[2];
+        ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
+        constexpr int kDisplayFd = 3;
+        xvfb = processes.Start({"/bin/sh", "-c",
+                                "exec Xvfb -displayfd " + std::to_string(kDisplayFd) +
+                                    " -screen 0 900x1300x24 -nolisten tcp -noreset >/dev/null 2>&1"},
+                               pipeEnds[1], kDisplayFd);
+        ::close(pipeEnds[1]);
+        std::string number;
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        while (number.find('\n') == std::string::npos && std::chrono::steady_clock::now() < end) {
+            pollfd ready{pipeEnds[0], POLLIN, 0};
+            if (::poll(&ready, 1, 200) <= 0) continue;
+            char buffer[32];
+            const ssize_t got = ::read(pipeEnds[0], buffer, sizeof buffer);
+            if (got <= 0) break;  // the server ended without saying
+            number.append(buffer, static_cast<size_t>(got));
+        }
+        ::close(pipeEnds[0]);
+        ASSERT_TRUE(processes.Running(xvfb)) << "Xvfb ended at its start";
+        ASSERT_NE(number.find('\n'), std::string::npos) << "Xvfb did not say which display it took";
+        number.erase(number.find('\n'));
+        display = ":" + number;
+    }
+    std::string GameLog() const {
+        std::ifstream in(data.path() / "game.log");
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
     std::string Xdo(const std::string& args) const { return Output("DISPLAY=" + display + " xdotool " + args); }
@@ -157,6 +174,7 @@ protected:
     std::string display;
     std::string window;
     std::filesystem::path shot;
+    ProcessGroup processes;
     pid_t xvfb = 0;
     pid_t game = 0;
     int width = 0, height = 0;
@@ -190,8 +208,7 @@ TEST_F(XvfbPlayTest, PlayedWithTheMouseFromTheMenuThroughTwoDivesAndBack) {
     // Menu: back in the menu the tutorial moves on to the shop.
     ASSERT_TRUE(ClickUntil(500, 1280 - 300, [&] { return StoredStep() >= 5; })) << "Menu";
     std::this_thread::sleep_for(1s);
-    Stop(game);
-    game = 0;
+    processes.End(game);
     EXPECT_TRUE(std::filesystem::exists(shot)) << "the game keeps its last frame when it is closed";
     EXPECT_GT(StoredMoney(), first);
     // For people to look at: the menu after two dives, as the window showed it.

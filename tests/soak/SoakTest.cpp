@@ -3,6 +3,7 @@
 #include "e2e/DiveFixture.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/ui/Button.h"
+#include "support/SanitizerOptions.h"
 
 #include <cstdio>
 #include <fstream>
@@ -13,7 +14,7 @@
 // so in this build the resident memory rises with every free until the quarantine is full: with
 // the default it went from 340 MB at dive 20 to 576 MB at dive 200. A small quarantine still
 // catches a use soon after the free and lets the soak see what the game itself keeps.
-extern "C" const char* __asan_default_options() { return "quarantine_size_mb=8"; }
+extern "C" const char* __asan_default_options() { return FISHING_TEST_SANITIZER_OPTIONS ":quarantine_size_mb=8"; }
 #endif
 
 using Assets::Scripts::DAL::Repositories::StatisticsRepository;

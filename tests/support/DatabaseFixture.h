@@ -15,20 +15,11 @@
 // they were first given; a fresh file per test isolates the tests just as well.
 class DatabaseFixture : public EngineFixture {
 protected:
+    // The manager's statics and the save folder's variable are reset with the rest of the global
+    // state (support/GlobalState.h); what is left here is the file.
     void SetUp() override {
-        TestDataFolder::Use();
         RemoveDatabaseFiles();
-        DatabaseManager::ResetStaticStateForTests();
-        DatabaseManager::afterRebuildStatementForTests = nullptr;
-        DatabaseManager::afterStatementForTests = nullptr;
         EngineFixture::SetUp();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        DatabaseManager::afterRebuildStatementForTests = nullptr;
-        DatabaseManager::afterStatementForTests = nullptr;
-        DatabaseManager::ResetStaticStateForTests();
-        TestDataFolder::Use();
     }
 
     static std::string DatabaseFile() { return TestDataFolder::Path() + "/dorv-fishing.db"; }

@@ -36,8 +36,6 @@ protected:
 
     void SetUp() override {
         DatabaseFixture::SetUp();
-        StateNameController::ResetToProgramStart();
-        Assets::Scripts::Core::CurrentGameState::ResetToProgramStart();
         GameSystems::Install(*app);
         input = std::make_unique<ScriptedInput>(*app->GetSystem<InputSystem>());
         StartDatabase();
@@ -82,8 +80,6 @@ protected:
     void TearDown() override {
         input.reset();
         DatabaseFixture::TearDown();
-        StateNameController::ResetToProgramStart();
-        Assets::Scripts::Core::CurrentGameState::ResetToProgramStart();
     }
 
     // The menu's Play button.

@@ -23,6 +23,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -122,9 +123,9 @@ bool ProbesPass(const fs::path& path) {
     }
 }
 
-// A file, or a folder, at each name of the save folder that belongs to the save.
+// A file, or something else (a folder, a FIFO), at each name of the save folder that belongs to the save.
 struct Entry {
-    bool isFolder = false;
+    bool notAFile = false;
     std::string bytes;
     bool operator==(const Entry&) const = default;
 };
@@ -135,8 +136,9 @@ std::map<std::string, Entry> SaveEntries(const fs::path& folder) {
         const std::string name = item.path().filename().string();
         if (name.rfind(kDb, 0) != 0) continue;
         Entry entry;
-        entry.isFolder = fs::is_directory(fs::symlink_status(item.path()));
-        if (!entry.isFolder) entry.bytes = ReadBytes(item.path());
+        // A FIFO is never read: it would wait for ever.
+        entry.notAFile = !fs::is_regular_file(fs::status(item.path()));
+        if (!entry.notAFile) entry.bytes = ReadBytes(item.path());
         entries[name] = entry;
     }
     return entries;
@@ -415,14 +417,31 @@ std::vector<BadFile> BadFiles(const SeedFiles& files) {
              if (!fs::exists(folder / kJournal)) Fail("no hot journal was left");
          },
          Ends::Unchanged},
-        {"text in a number column",
+        {"a FIFO at the journal's name",
          [=](const fs::path& folder) {
              progress(folder);
-             Sql(folder / kDb,
-                 "UPDATE Statistics SET UserMoney = 'a lot', TotalFish = 'many'; UPDATE Fish SET Price = 'cheap' WHERE "
-                 "Id = 1;");
+             if (::mkfifo((folder / kJournal).c_str(), 0600) != 0) Fail("no FIFO could be made");
          },
          Ends::Unchanged},
+        {"an equipment row naming no ship",
+         [=](const fs::path& folder) {
+             progress(folder);
+             Sql(folder / kDb, "UPDATE CurrentEquipment SET ShipId = 99;");
+         },
+         Ends::KeptAndRebuilt},
+        {"text in a number column of the content",
+         [=](const fs::path& folder) {
+             progress(folder);
+             Sql(folder / kDb, "UPDATE Fish SET Price = 'cheap' WHERE Id = 1;");
+         },
+         Ends::Unchanged},
+        // Every start would fail on it where it is read: damage, kept for recovery by hand.
+        {"text in a number column of the progress",
+         [=](const fs::path& folder) {
+             progress(folder);
+             Sql(folder / kDb, "UPDATE Statistics SET UserMoney = 'a lot', TotalFish = 'many';");
+         },
+         Ends::KeptAndRebuilt},
     };
 }
 
@@ -437,7 +456,8 @@ bool RunBadFile(const BadFile& bad, const fs::path& folder, const SeedFiles& fil
     if (bad.ends == Ends::Unchanged || bad.ends == Ends::InUseThenUnchanged) {
         const fs::path copy = folder.parent_path() / (folder.filename().string() + "-expected");
         fs::create_directories(copy);
-        for (const auto& [name, entry] : before) fs::copy(folder / name, copy / name);
+        for (const auto& [name, entry] : before)
+            if (!entry.notAFile) fs::copy(folder / name, copy / name);
         expectedDump = Dump(copy / kDb);
     }
     const std::size_t failuresBefore = [] {

@@ -11,6 +11,10 @@ Routine Configuration::ShowStoredFlags() {
     // The music player loads the stored flags once the database is ready; shown before that, the
     // toggles would show the defaults. Set quietly, so showing them never stores them.
     while (!MusicPlayer::flagsLoaded) co_await NextFrame{};
+    ShowFlags();
+}
+
+void Configuration::ShowFlags() {
     if (musicToggle) musicToggle->SetIsOnWithoutNotify(!StateNameController::isMusicMuted);
     if (soundEffectsToggle) soundEffectsToggle->SetIsOnWithoutNotify(!StateNameController::isSoundEffectsMuted);
 }

@@ -17,6 +17,8 @@ public:
     void showHiddenPanel();
     void hideActivePanel();
     void changeCoffeeSpriteSortingOrder(int sortingOrder);
+    // Sets the toggles quietly from the mute flags as they are now.
+    void ShowFlags();
 
 private:
     Routine ShowStoredFlags();

@@ -33,6 +33,12 @@ Routine LanguageDropdown::FillWhenReady() {
     });
 }
 
+void LanguageDropdown::ShowSelectedLocale() {
+    LocalizationService* service = LocalizationService::TryInstance();
+    if (!service || !dropdown || dropdown->options().empty()) return;
+    dropdown->SetValueWithoutNotify(service->SelectedLocaleIndex());
+}
+
 void LanguageDropdown::LocaleSelected(int index) {
     _statisticsRepository->SetPreferredLanguage(index);
     if (LocalizationService* service = LocalizationService::TryInstance()) service->SetSelectedLocale(index);

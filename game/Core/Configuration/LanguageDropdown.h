@@ -16,6 +16,8 @@ public:
     void OnCreate() override;
     void Start() override;
     void LocaleSelected(int index);
+    // Marks the locale in use now, quietly (once the list is filled).
+    void ShowSelectedLocale();
 
 private:
     Routine FillWhenReady();

@@ -1,7 +1,12 @@
 #include "Core/Configuration/RestartController.h"
 
 #include "DAL/SaveTransaction.h"
+#include "Core/Configuration/Configuration.h"
+#include "Core/Configuration/LanguageDropdown.h"
 #include "MenuScripts/MainMenuManager.h"
+#include "StateNameController.h"
+#include "engine/scene/Scenes.h"
+#include "localization/LocalizationService.h"
 
 using namespace Assets::Scripts::DAL::Repositories;
 
@@ -28,4 +33,16 @@ void RestartController::RestartData() {
     if (_tutorialManager) _tutorialManager->LoadTutorialState();
     // What memory holds of the old progress goes too: the shop must not spend the old money.
     MainMenuManager::RefreshFromSave();
+    ShowDefaultSettings();
+}
+
+void RestartController::ShowDefaultSettings() {
+    // The reset stored music and sound on and no language: the settings follow at once, not at the
+    // next start, and the language is the one the game starts in without a choice.
+    StateNameController::isMusicMuted = false;
+    StateNameController::isSoundEffectsMuted = false;
+    if (auto* configuration = Scenes::FindObjectOfType<Configuration>()) configuration->ShowFlags();
+    if (LocalizationService* service = LocalizationService::TryInstance())
+        service->SetSelectedLocale(service->StartupLocaleIndex());
+    if (auto* dropdown = Scenes::FindObjectOfType<LanguageDropdown>()) dropdown->ShowSelectedLocale();
 }

@@ -22,4 +22,7 @@ public:
 
     void OnCreate() override;
     void RestartData();
+
+private:
+    void ShowDefaultSettings();
 };

@@ -10,6 +10,7 @@
 #include "MenuScripts/MainMenuManager.h"
 #include "StateNameController.h"
 #include "Utilities/SpriteMethods.h"
+#include "ads/RewardedVideoService.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/base/NumberFormat.h"
@@ -256,11 +257,15 @@ Routine CollitionController::DestroyPanelAfterSeconds(Ref<GameObject> panel, flo
 void CollitionController::FinishGame() {
     if (!StateNameController::gameStarted) return;
     PlaySound(FishLineSoundExtended);
+    catchUnsaved_ = false;
     try {
         CurrentGameState::EndGame();
     } catch (const std::exception& e) {
-        // A failed save must not leave the player stuck in a dive that can never end.
+        // A failed save must not leave the player stuck in a dive that can never end, nor show a
+        // total that the save does not hold.
         StateNameController::gameStarted = false;
+        CurrentGameState::obtainedMoney = 0.0f;
+        catchUnsaved_ = true;
         Log::Error(std::string("The catch of this dive could not be saved: ") + e.what());
     }
     if (trapController) trapController->RemoveAllEffects();
@@ -290,8 +295,13 @@ void CollitionController::ShowGameOverPanel(float money) {
         if (behind)
             if (auto* renderer = behind->GetComponent<SpriteRenderer>()) renderer->sortingOrder = -1;
     if (gameOverPanel) gameOverPanel->SetActive(true);
-    if (coinText) coinText->SetText("Total: " + NumberFormat::Plain(money));
-    StateNameController::x2ActualUserMoney = money;
+    if (coinText) {
+        coinText->SetText("Total: " + NumberFormat::Plain(money));
+        coinText->gameObject().SetActive(!catchUnsaved_);
+    }
+    if (saveFailedNotice) saveFailedNotice->SetActive(catchUnsaved_);
+    if (doubleMoneyButton) doubleMoneyButton->SetActive(!catchUnsaved_);
+    StateNameController::x2ActualUserMoney = catchUnsaved_ ? 0.0f : money;
 
     const auto fishes = GroupByName(CurrentGameState::fishesCaugth);
     const auto treasures = GroupByName(CurrentGameState::treasuresCaugth);
@@ -323,8 +333,18 @@ void CollitionController::AddResultRow(GameObject& content, const std::string& i
 
 Routine CollitionController::ShowEndGameWithDelay() {
     co_await WaitSeconds{1.7f};
-    // Left already (play again, the menu, a video): the return would pull the player out of it.
-    if (!gameOverPanel || !gameOverPanel->activeInHierarchy() || StateNameController::gameStarted) co_return;
-    if (mainMenuManager) mainMenuManager->ReturnToMainMenu(MainMenuPanel.Get());
+    // A video for the dive's money plays on: its reward pays the dive and takes the player to
+    // the menu, so the return waits for it.
+    co_await WaitUntil{[] {
+        const RewardedVideoService* video = RewardedVideoService::TryInstance();
+        return !video || !video->IsShowing();
+    }};
+    if (gameOverPanel && gameOverPanel->activeInHierarchy()) {
+        if (mainMenuManager) mainMenuManager->ReturnToMainMenu(MainMenuPanel.Get());
+    } else if (!MainMenuPanel || !MainMenuPanel->activeInHierarchy()) {
+        // Played again: the panel would pull the player out of the new dive.
+        co_return;
+    }
+    // Left by the menu or by a doubled reward, the end of the game is still told once.
     if (EndGamePanel) EndGamePanel->SetActive(true);
 }

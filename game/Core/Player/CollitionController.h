@@ -31,6 +31,10 @@ public:
     Ref<GameObject> thougthsManager;
     Ref<GameObject> boatManager;
     Ref<Text> coinText;
+    // Shown in place of the total when the dive's catch could not be saved, and the offer to
+    // double the dive's money, hidden then: a dive that was not paid is not paid twice either.
+    Ref<GameObject> saveFailedNotice;
+    Ref<GameObject> doubleMoneyButton;
     // One result row: child 0 carries an image, child 1 a text.
     Template ObjectOnGameOverPanel;
     // The small panel of a collected treasure, with a "TreasureMoney" child that holds its text.
@@ -76,4 +80,6 @@ private:
     bool StartTrapEffect(const std::shared_ptr<Assets::Scripts::DAL::Models::Trap>& record, bool simulated);
     void ShowTreasurePanel(const std::string& name, float price);
     void AddResultRow(GameObject& content, const std::string& imagePath, int count, float price);
+    // The last dive's end could not be saved: nothing of it was paid.
+    bool catchUnsaved_ = false;
 };

@@ -6,6 +6,8 @@
 #include "engine/scene/Scenes.h"
 #include "StateNameController.h"
 #include "engine/base/Time.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/UiSystem.h"
 
 #include <algorithm>
 
@@ -45,11 +47,17 @@ glm::vec2 HookController::ScreenToWorld(const glm::vec2& screen) const {
     return {world.x, world.y};
 }
 
+bool HookController::BeginsOnOpenSea(std::int64_t pointerId) {
+    const UiSystem* ui = UiSystem::TryInstance();
+    return !ui || !ui->PressBelongsToUi(pointerId);
+}
+
 void HookController::HandleInput() {
     if (Input::touchCount() > 0) {
         Touch touch = Input::GetTouch(0);
         switch (touch.phase) {
-            case TouchPhase::Began: isTouching = true; break;
+            // A press on a button, a list or a panel is for that control, not a hold of the hook.
+            case TouchPhase::Began: isTouching = BeginsOnOpenSea(touch.fingerId); break;
             case TouchPhase::Moved:
                 if (isTouching) MoveHookHorizontally(ScreenToWorld(touch.position));
                 break;
@@ -60,7 +68,7 @@ void HookController::HandleInput() {
         return;
     }
     if (Input::GetMouseButtonDown(0)) {
-        isTouching = true;
+        isTouching = BeginsOnOpenSea(PointerEventData::kMouse);
     } else if (Input::GetMouseButton(0)) {
         if (isTouching) {
             glm::vec3 mouse = Input::mousePosition();

@@ -5,6 +5,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 
+#include <cstdint>
 #include <glm/glm.hpp>
 
 // Turns the finger (or the mouse) into the hook's movement: it sinks while a dive runs and the
@@ -33,4 +34,6 @@ private:
     void MoveHookHorizontally(const glm::vec2& point);
     void MoveCamera();
     glm::vec2 ScreenToWorld(const glm::vec2& screen) const;
+    // A press that the UI did not take: only such a press starts a hold.
+    static bool BeginsOnOpenSea(std::int64_t pointerId);
 };

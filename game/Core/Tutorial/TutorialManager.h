@@ -15,6 +15,9 @@ public:
     bool IsTutorialCompleted = false;
     // True once the stored state has been read (the controllers wait for it).
     bool IsLoaded = false;
+    // A step whose task took the player to another scene (the book), done there; the main scene
+    // completes it once the menu is back, where the next step's guidance lives. 0: none.
+    int StepDoneInAnotherScene = 0;
     Assets::Scripts::DAL::Repositories::StatisticsRepository* statisticsRepo = nullptr;
     Assets::Scripts::DAL::Repositories::CurrentEquipmentRepository* currentEquipmentRepo = nullptr;
 

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/NumberFormat.h"
 #include "engine/scene/Scenes.h"
+#include "localization/LocalizationService.h"
 
 #include <functional>
 
@@ -60,16 +61,23 @@ Button* WireCardButton(GameObject& card, std::function<void()> onClick, bool inU
     }
     button->onClick.AddListener(std::move(onClick));
     if (!inUse) {
-        SetLabel(*button, owned ? std::string("Select") : NumberFormat::Plain(price));
+        SetLabel(*button, owned ? ShopManager::Word("ShopSelect", "Select") : NumberFormat::Plain(price));
         return nullptr;
     }
-    SetLabel(*button, "Selected");
+    SetLabel(*button, ShopManager::Word("ShopSelected", "Selected"));
     SetColor(*button, ShopManager::kGrey);
     return button;
 }
 }  // namespace
 
 std::string ShopManager::MoneyText(float money) { return MainMenuManager::MoneyText(money); }
+
+std::string ShopManager::Word(const std::string& entry, const std::string& english) {
+    LocalizationService* service = LocalizationService::TryInstance();
+    if (!service) return english;
+    const std::string text = service->GetLocalizedString("UI", entry);
+    return text.find("No translation found for") == std::string::npos ? text : english;
+}
 
 void ShopManager::Start() {
     _currentEquipmentRepository = &CurrentEquipmentRepository::Instance();
@@ -89,8 +97,10 @@ void ShopManager::updateLineButton() {
     const float multiplier = metres < 500 ? lineLengthFormula : metres < 1000 ? 8.0f : 12.0f;
     lineLengthMoneyCost = lineLength == 0.0f ? 500 : static_cast<int>(-lineLength * multiplier);
     // "Max!" from the last 75 m before the end, while one more step may still be bought.
-    if (lineLength <= -(maxLineLength - 75.0f)) {
-        if (lineLengthMoneyText) lineLengthMoneyText->SetText("Max!");
+    const bool atMax = lineLength <= -(maxLineLength - 75.0f);
+    if (lineLengthStep) lineLengthStep->SetActive(!atMax);
+    if (atMax) {
+        if (lineLengthMoneyText) lineLengthMoneyText->SetText(Word("ShopMax", "Max!"));
         if (lineLength == -maxLineLength && buyLineImage) buyLineImage->color = kGrey;
     } else if (lineLengthMoneyText) {
         lineLengthMoneyText->SetText(MoneyText(static_cast<float>(lineLengthMoneyCost)));
@@ -103,10 +113,12 @@ void ShopManager::updateHookCapacityButton() {
     const int multiplier = capacity < 40 ? hookCapacityFormula : capacity < 80 ? 300 : capacity < 150 ? 500 : 1000;
     hookCapacityMoneyCost =
         capacity == 0 ? 200 : static_cast<int>(static_cast<float>(multiplier) * static_cast<float>(capacity));
-    if (capacity < maxhookCapacity - 1) {
+    const bool atMax = capacity >= maxhookCapacity - 1;
+    if (hookCapacityStep) hookCapacityStep->SetActive(!atMax);
+    if (!atMax) {
         if (hookCapacityMoneyText) hookCapacityMoneyText->SetText(MoneyText(static_cast<float>(hookCapacityMoneyCost)));
     } else {
-        if (hookCapacityMoneyText) hookCapacityMoneyText->SetText("Max!");
+        if (hookCapacityMoneyText) hookCapacityMoneyText->SetText(Word("ShopMax", "Max!"));
         if (buyHookImage) buyHookImage->color = kGrey;
     }
     if (hookCapacityValueText) hookCapacityValueText->SetText(std::to_string(capacity));
@@ -268,11 +280,12 @@ void ShopManager::updateHookAndShipButton(Button* button, const std::string& typ
     }
     Ref<Button>& slot = type == "ship" ? SelectedShipButtonAux : SelectedHookButtonAux;
     if (slot) {
-        SetLabel(*slot, "Select");
+        SetLabel(*slot, Word("ShopSelect", "Select"));
         SetColor(*slot, Color::white);
     }
     slot = button;
     SetColor(*button, kGrey);
-    if (Text* label = button->gameObject().GetComponentInChildren<Text>(true)) label->SetText("Selected");
+    if (Text* label = button->gameObject().GetComponentInChildren<Text>(true))
+        label->SetText(Word("ShopSelected", "Selected"));
     else Log::Warning("No se encontró un componente Text en el botón.");
 }

@@ -28,6 +28,9 @@ public:
     Ref<Text> hookCapacityValueText;
     Ref<Image> buyLineImage;
     Ref<Image> buyHookImage;
+    // What one more step adds ("+95 m"): hidden once the price reads "Max!".
+    Ref<GameObject> lineLengthStep;
+    Ref<GameObject> hookCapacityStep;
     Ref<GameObject> NoMoneyPopUp;
     Template boatPrefab;
     Template hookPrefab;
@@ -76,6 +79,9 @@ public:
 
     // Money and prices as the shop shows them: as the menus do.
     static std::string MoneyText(float money);
+    // The shop's own words ("Select", "Selected", "Max!") in the player's language; the English
+    // word where the tables have none.
+    static std::string Word(const std::string& entry, const std::string& english);
 
     static inline const Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 };

@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 
 #include "engine/app/PacingCheck.h"
+#include "engine/app/SdlFrameClock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
@@ -13,7 +14,8 @@
 
 Application* Application::current_ = nullptr;
 
-Application::Application(const Config& config) : config_(config) {
+Application::Application(const Config& config)
+    : config_(config), clock_(config.clock ? config.clock : std::make_shared<SdlFrameClock>()) {
     if (current_) throw std::logic_error("only one Application may exist at a time");
     current_ = this;
     Time::Reset();
@@ -199,8 +201,9 @@ void Application::RunFrames(int frames, float dt) {
 }
 
 void Application::Run(int maxFrames) {
-    Uint64 last = SDL_GetPerformanceCounter();
-    const Uint64 ticks = SDL_GetPerformanceFrequency();
+    FrameClock& clock = *clock_;
+    Uint64 last = clock.Now();
+    const Uint64 ticks = clock.TicksPerSecond();
     const double frequency = static_cast<double>(ticks);
     // Deadlines add up, so the waits' millisecond rounding evens out over the frames.
     Uint64 deadline = last;
@@ -213,12 +216,12 @@ void Application::Run(int maxFrames) {
         const Uint64 period = cap > 0 ? ticks / static_cast<Uint64>(cap) : 0;
         if (period > 0 && frame + 1 != maxFrames) {
             deadline += period;
-            const Uint64 before = SDL_GetPerformanceCounter();
-            if (before < deadline) SDL_Delay(static_cast<Uint32>((deadline - before) * 1000 / ticks));
+            const Uint64 before = clock.Now();
+            if (before < deadline) clock.Wait(static_cast<Uint32>((deadline - before) * 1000 / ticks));
             // Behind by more than a frame: start afresh rather than rush to catch up.
             else if (before - deadline > period) deadline = before;
         }
-        Uint64 now = SDL_GetPerformanceCounter();
+        Uint64 now = clock.Now();
         // Long stalls (a dragged window, a debugger) must not make the game jump.
         dt = static_cast<float>(static_cast<double>(now - last) / frequency);
         if (dt > 0.1f) dt = 0.1f;

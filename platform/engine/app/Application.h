@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/app/FrameClock.h"
 #include "engine/scene/EngineSystem.h"
 #include "engine/scene/SystemContext.h"
 #include "engine/scene/World.h"
@@ -31,6 +32,8 @@ public:
         // decode meanwhile. Systems meet it in OnRendererOpened.
         bool openRendererLate = false;
         std::uint32_t seed = 12345;
+        // What Run paces the frames by; none means the real clock.
+        std::shared_ptr<FrameClock> clock;
     };
 
     explicit Application(const Config& config);
@@ -107,4 +110,5 @@ private:
     bool displayPaces_ = false;
     // Of the window's display; 60 when it does not say.
     int refreshRate_ = 60;
+    std::shared_ptr<FrameClock> clock_;
 };

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
 #include "engine/audio/MixerLibrary.h"
+#include "engine/base/BackgroundTask.h"
 #include "engine/base/Log.h"
 
 #include <SDL.h>
@@ -35,7 +36,7 @@ std::string AudioDevice::Open() {
 
 void AudioDevice::StartOpening(std::function<void()> first) {
     if (tried_ || opening_.valid()) return;
-    opening_ = std::async(std::launch::async, [this, first = std::move(first)] {
+    opening_ = BackgroundTask::Start([this, first = std::move(first)] {
         if (first) first();
         std::string failure = Open();
         // SDL keeps each thread's error text; a thread SDL did not start must free its own.

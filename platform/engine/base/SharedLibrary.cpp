@@ -1,5 +1,7 @@
 #include "engine/base/SharedLibrary.h"
 
+#include "engine/base/BackgroundTask.h"
+
 #include <dlfcn.h>
 
 SharedLibrary::Opened SharedLibrary::Open(const std::string& soname) {
@@ -14,7 +16,7 @@ SharedLibrary::Opened SharedLibrary::Open(const std::string& soname) {
 void SharedLibrary::StartLoading(std::function<void()> first) {
     std::lock_guard lock(mutex_);
     if (done_ || loading_.valid()) return;
-    loading_ = std::async(std::launch::async, [soname = soname_, first = std::move(first)] {
+    loading_ = BackgroundTask::Start([soname = soname_, first = std::move(first)] {
         if (first) first();
         return Open(soname);
     });

@@ -2,7 +2,12 @@
 
 #include <png.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // Frees libpng's state on every path out.
@@ -63,13 +68,37 @@ bool PngFile::Write(const SDL_Surface& image, const std::string& file, std::stri
         error = "only RGBA32 pictures are written";
         return false;
     }
+    // Opened without waiting and emptied only once it is known to be a regular file: a FIFO
+    // would block the exit for ever, and a device is not a picture's place.
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+    if (descriptor < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        error = "not a regular file";
+        return false;
+    }
+    FILE* stream = ::ftruncate(descriptor, 0) == 0 ? ::fdopen(descriptor, "wb") : nullptr;
+    if (!stream) {
+        error = std::strerror(errno);
+        ::close(descriptor);
+        return false;
+    }
     PngImage writer;
     writer.image.width = static_cast<png_uint_32>(image.w);
     writer.image.height = static_cast<png_uint_32>(image.h);
     writer.image.format = PNG_FORMAT_RGBA;
-    if (!png_image_write_to_file(&writer.image, file.c_str(), 0, image.pixels, image.pitch, nullptr)) {
-        error = writer.image.message;
-        return false;
+    const bool written = png_image_write_to_stdio(&writer.image, stream, 0, image.pixels, image.pitch, nullptr);
+    bool ok = written;
+    if (!written) error = writer.image.message;
+    if (std::fclose(stream) != 0 && written) {
+        error = std::strerror(errno);
+        ok = false;
     }
-    return true;
+    // A half-written picture is worse than none: it would read as a damaged file.
+    if (!ok) ::unlink(file.c_str());
+    return ok;
 }

@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include "engine/base/BackgroundTask.h"
 #include "engine/base/Log.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/PngFile.h"
@@ -101,7 +102,7 @@ void Sprite::DecodeAhead(std::vector<Sprite*> sprites) {
     sprites.erase(std::unique(sprites.begin(), sprites.end()), sprites.end());
     // The thread writes only this sprite's pixels; the main thread reads them after the wait.
     for (Sprite* sprite : sprites)
-        sprite->pending_ = std::async(std::launch::async, [sprite] { return sprite->Decode(); }).share();
+        sprite->pending_ = BackgroundTask::Start([sprite] { return sprite->Decode(); }).share();
 }
 
 void Sprite::AwaitDecode() {

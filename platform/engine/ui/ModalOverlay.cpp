@@ -44,6 +44,8 @@ Text& ModalOverlay::Label(const std::string& name, glm::vec2 centre, glm::vec2 s
     auto& label = Place(*root_, name, centre, size).gameObject().AddComponent<Text>();
     label.SetText(text);
     label.SetFontSize(fontSize);
+    // Texts come in any language: they shrink to their box rather than run out of it.
+    label.SetMinFontSize(fontSize * 0.5f);
     label.SetAlignment(Text::Alignment::MiddleCenter);
     label.color = color;
     return label;
@@ -61,6 +63,7 @@ Button& ModalOverlay::TextButton(const std::string& name, glm::vec2 centre, glm:
     object.transform().Find("Caption")->gameObject().AddComponent<UiRect>().Stretch();
     label.SetText(caption);
     label.SetFontSize(size.y * 0.42f);
+    label.SetMinFontSize(size.y * 0.21f);
     label.SetAlignment(Text::Alignment::MiddleCenter);
     label.SetWrap(false);
     label.color = Color::white;

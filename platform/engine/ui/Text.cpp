@@ -26,6 +26,7 @@ void Text::SetFontSize(float size) { fontSize_ = std::max(0.0f, size); }
 void Text::SetAlignment(Alignment alignment) { alignment_ = alignment; }
 void Text::SetWrap(bool wrap) { wrap_ = wrap; }
 void Text::SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
+void Text::SetMinFontSize(float size) { minFontSize_ = std::max(0.0f, size); }
 
 Text::LayoutKey Text::CurrentKey() const {
     LayoutKey key;
@@ -35,6 +36,7 @@ Text::LayoutKey Text::CurrentKey() const {
     key.alignment = alignment_;
     key.wrap = wrap_;
     key.lineSpacing = lineSpacing_;
+    key.minFontSize = minFontSize_;
     key.rectMin = placement().rect.min;
     key.rectMax = placement().rect.max;
     key.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * placement().pixelsPerUnit)));
@@ -52,6 +54,42 @@ void Text::ForceMeshUpdate() { Layout(CurrentKey()); }
 void Text::Layout(const LayoutKey& key) {
     key_ = key;
     laidOut_ = true;
+    if (LayoutAt(key, key.fontSize) || key.minFontSize <= 0.0f || key.minFontSize >= key.fontSize) return;
+    // Too big for its rect: a size scaled down by how much it overflows (width grows with the size,
+    // a wrapped block's height about with its square), then a little less until it fits; then the
+    // largest whole pixel size between that and the last that did not fit. Whole pixels, so that
+    // few sizes of the font are made.
+    const float pixelsPerUnit = std::max(placement().pixelsPerUnit, 1e-3f);
+    const glm::vec2 room = key.rectMax - key.rectMin;
+    float tooBig = key.fontSize, size = key.fontSize;
+    bool fits = false;
+    for (int attempt = 0; attempt < 16 && size > key.minFontSize && !fits; ++attempt) {
+        tooBig = size;
+        float scale = preferredSize_.x > room.x ? room.x / preferredSize_.x : 1.0f;
+        if (key.wrap && preferredSize_.y > room.y) scale = std::min(scale, std::sqrt(room.y / preferredSize_.y));
+        const float pixels = std::floor(size * std::min(scale, 0.97f) * pixelsPerUnit);
+        size = std::max(key.minFontSize, pixels / pixelsPerUnit);
+        fits = LayoutAt(key, size);
+    }
+    if (!fits) return;
+    int low = static_cast<int>(std::lround(size * pixelsPerUnit));
+    int high = static_cast<int>(std::ceil(tooBig * pixelsPerUnit - 1e-3f));
+    bool laidOutAtLow = true;
+    while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        laidOutAtLow = LayoutAt(key, static_cast<float>(middle) / pixelsPerUnit);
+        if (laidOutAtLow) low = middle;
+        else high = middle;
+    }
+    if (!laidOutAtLow) LayoutAt(key, std::max(key.minFontSize, static_cast<float>(low) / pixelsPerUnit));
+}
+
+bool Text::LayoutAt(const LayoutKey& sized, float fontSize) {
+    LayoutKey key = sized;
+    key.fontSize = fontSize;
+    key.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * placement().pixelsPerUnit)));
+    fittedFontSize_ = fontSize;
+    fittedPixelSize_ = key.pixelSize;
     const std::u32string codes = Utf8::Decode(key.text);
     const std::size_t n = codes.size();
     characters_.assign(n, {});
@@ -64,7 +102,7 @@ void Text::Layout(const LayoutKey& key) {
         characters_[i].vertexIndex = static_cast<int>(i * 4);
     }
     Font* font = FontLibrary::Get(key.font, key.pixelSize);
-    if (!font || n == 0) return;
+    if (!font || n == 0) return true;
 
     // Local units per atlas pixel: glyphs are rasterised at the size they are shown at.
     const float unit = key.fontSize / static_cast<float>(key.pixelSize);
@@ -76,6 +114,9 @@ void Text::Layout(const LayoutKey& key) {
     const LineBreaker::Result broken = LineBreaker::Break(codes, metrics, maxWidth, key.wrap);
     for (std::size_t i = 0; i < n; ++i) characters_[i].line = broken.line[i];
     PlaceQuads(key, *font, unit, codes, broken);
+    // A little slack for rounding: a text that fills its rect exactly fits.
+    const glm::vec2 room = key.rectMax - key.rectMin + glm::vec2(0.5f);
+    return preferredSize_.x <= room.x && (!key.wrap || preferredSize_.y <= room.y);
 }
 
 void Text::PlaceQuads(const LayoutKey& key, Font& font, float unit, const std::u32string& codes,
@@ -135,7 +176,7 @@ void Text::Draw(UiPainter& painter) {
     EnsureMesh();
     Color base = DrawColor();
     if (base.a <= 0.0f || characters_.empty()) return;
-    Font* font = FontLibrary::Get(key_.font, key_.pixelSize);
+    Font* font = FontLibrary::Get(key_.font, fittedPixelSize_);
     if (!font) return;
     SDL_Texture* texture = font->Texture(painter.renderer());
     if (!texture) return;

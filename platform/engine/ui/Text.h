@@ -56,6 +56,12 @@ public:
     void SetWrap(bool wrap);
     float lineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(float spacing);
+    float minFontSize() const { return minFontSize_; }
+    // Lets the text shrink, down to this size, where it would not fit its rect at its own size:
+    // wider than the rect (or, wrapped, taller than it). 0 (the default): it keeps its size.
+    void SetMinFontSize(float size);
+    // The size the last layout used: the font size, or less where the text had to shrink to fit.
+    float fittedFontSize() const { return fittedFontSize_; }
 
     // Lays the text out again now from its own settings, dropping any moved vertices.
     void ForceMeshUpdate();
@@ -79,12 +85,15 @@ private:
         Alignment alignment = Alignment::UpperLeft;
         bool wrap = false;
         float lineSpacing = 0;
+        float minFontSize = 0;
         glm::vec2 rectMin{0.0f}, rectMax{0.0f};
         int pixelSize = 0;
         bool operator==(const LayoutKey&) const = default;
     };
     LayoutKey CurrentKey() const;
     void Layout(const LayoutKey& key);
+    // Lays the text out at one size; false when it does not fit the rect.
+    bool LayoutAt(const LayoutKey& key, float fontSize);
     // Gives every character its quad once the lines are known; unit is local units per pixel.
     void PlaceQuads(const LayoutKey& key, Font& font, float unit, const std::u32string& codes,
                     const LineBreaker::Result& broken);
@@ -95,6 +104,9 @@ private:
     Alignment alignment_ = Alignment::UpperLeft;
     bool wrap_ = true;
     float lineSpacing_ = 1.0f;
+    float minFontSize_ = 0.0f;
+    float fittedFontSize_ = 32.0f;
+    int fittedPixelSize_ = 1;
 
     bool laidOut_ = false;
     LayoutKey key_;

@@ -52,6 +52,10 @@ public:
     Hit Raycast(glm::vec2 screenPoint);
     // A wheel turn at a screen point, as the mouse wheel gives it (notches, y away from the player).
     void Scroll(glm::vec2 screenPoint, glm::vec2 notches);
+    // Whether the pointer's press in progress began on the UI (a control or a panel that takes
+    // presses): such a press belongs to the UI, and the game's own pointer reading leaves it alone.
+    // A finger's id, or PointerEventData::kMouse.
+    bool PressBelongsToUi(std::int64_t pointerId) const { return presses_.count(pointerId) > 0; }
 
 private:
     struct Press {

@@ -35,13 +35,6 @@ protected:
     void SetUp() override {
         DatabaseFixture::SetUp();
         StartDatabase();
-        StateNameController::ResetToProgramStart();
-        CurrentGameState::ResetToProgramStart();
-    }
-    void TearDown() override {
-        CurrentGameState::ResetToProgramStart();
-        StateNameController::ResetToProgramStart();
-        DatabaseFixture::TearDown();
     }
 
     // Triggers write every catch-count, flag and money update into a journal, in statement order.

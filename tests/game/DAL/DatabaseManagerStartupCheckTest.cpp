@@ -3,8 +3,10 @@
 #include "DAL/SaveProblem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
+#include "support/AsUnprivilegedUser.h"
 #include "support/DatabaseFixture.h"
 #include "support/LogEntryPrinting.h"
+#include "support/TempFolder.h"
 #include "support/TestDataFolder.h"
 
 #include <SQLiteCpp/Database.h>
@@ -13,7 +15,10 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <csignal>
 #include <cstdio>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -125,23 +130,38 @@ TEST_F(DatabaseStartupCheckTest, EachKindOfFileTakesItsPathWithItsExactLines) {
          },
          [] { return std::vector<Entry>{}; }, false},
         {"empty file", [](const std::string& path) { WriteBytes(path, ""); },
-         [] { return std::vector<Entry>{kCorrupted, kEmptyRemoved}; }, true},
-        {"foreign database", [](const std::string& path) { RunSql(path, "CREATE TABLE Notes (Id INTEGER, Text TEXT)"); },
-         [] { return std::vector<Entry>{kCorrupted, KeptAs(BrokenFile())}; }, true},
+         [] {
+             return std::vector<Entry>{kCorrupted, kEmptyRemoved};
+         },
+         true},
+        {"foreign database",
+         [](const std::string& path) { RunSql(path, "CREATE TABLE Notes (Id INTEGER, Text TEXT)"); },
+         [] {
+             return std::vector<Entry>{kCorrupted, KeptAs(BrokenFile())};
+         },
+         true},
         {"table named in other letter case",
          [](const std::string& path) {
              RunSql(path, "CREATE TABLE statistics (Id INTEGER, IsSoundEffectsMuted BOOLEAN);"
                           "INSERT INTO statistics VALUES (1, 0);");
          },
-         [] { return std::vector<Entry>{kCorrupted, KeptAs(BrokenFile())}; }, true},
+         [] {
+             return std::vector<Entry>{kCorrupted, KeptAs(BrokenFile())};
+         },
+         true},
         {"statistics without rows",
          [](const std::string& path) {
              Seeded(path);
              RunSql(path, "DELETE FROM Statistics");
          },
-         [] { return std::vector<Entry>{kEmpty, kCorrupted, KeptAs(BrokenFile())}; }, true},
+         [] {
+             return std::vector<Entry>{kEmpty, kCorrupted, KeptAs(BrokenFile())};
+         },
+         true},
         {"statistics without the probed column",
-         [](const std::string& path) { RunSql(path, "CREATE TABLE Statistics (Id INTEGER); INSERT INTO Statistics VALUES (1);"); },
+         [](const std::string& path) {
+             RunSql(path, "CREATE TABLE Statistics (Id INTEGER); INSERT INTO Statistics VALUES (1);");
+         },
          [] {
              return std::vector<Entry>{FailedToOpen("no such column: IsSoundEffectsMuted"), kCorrupted,
                                        KeptAs(BrokenFile())};
@@ -152,16 +172,22 @@ TEST_F(DatabaseStartupCheckTest, EachKindOfFileTakesItsPathWithItsExactLines) {
              Seeded(path);
              RunSql(path, "INSERT INTO Statistics (Id, IsSoundEffectsMuted) VALUES (2, NULL)");
          },
-         [] { return std::vector<Entry>{kNullValue, kCorrupted, KeptAs(BrokenFile())}; }, true},
+         [] {
+             return std::vector<Entry>{kNullValue, kCorrupted, KeptAs(BrokenFile())};
+         },
+         true},
         {"0 in the last row after a NULL",
          [](const std::string& path) {
              Seeded(path);
-             RunSql(path, "UPDATE Statistics SET IsSoundEffectsMuted = NULL;"
-                          "INSERT INTO Statistics (Id, IsSoundEffectsMuted) VALUES (2, 0);");
+             RunSql(path,
+                    "UPDATE Statistics SET IsSoundEffectsMuted = NULL;"
+                    "INSERT INTO Statistics VALUES (2, 0, 0, 1, 0, 0, 0, 0, -1);");
          },
          [] { return std::vector<Entry>{}; }, false},
         {"random bytes", [](const std::string& path) { WriteBytes(path, RandomBytes()); },
-         [] { return std::vector<Entry>{FailedToOpen("file is not a database"), kCorrupted, KeptAs(BrokenFile())}; },
+         [] {
+             return std::vector<Entry>{FailedToOpen("file is not a database"), kCorrupted, KeptAs(BrokenFile())};
+         },
          true},
         {"a zeroed page of a table the probes never read",
          [](const std::string& path) {
@@ -183,7 +209,8 @@ TEST_F(DatabaseStartupCheckTest, EachKindOfFileTakesItsPathWithItsExactLines) {
          true},
         {"a directory at the file's path", [](const std::string& path) { fs::create_directory(path); },
          [] {
-             return std::vector<Entry>{FailedToOpen("unable to open database file"), kCorrupted, KeptAs(BrokenFile())};
+             return std::vector<Entry>{FailedToOpen("the path holds a folder, not a file"), kCorrupted,
+                                       KeptAs(BrokenFile())};
          },
          true},
         {"a dangling link, as if no file",
@@ -221,6 +248,135 @@ TEST_F(DatabaseStartupCheckTest, EachKindOfFileTakesItsPathWithItsExactLines) {
             EXPECT_EQ(ReadBytes(DatabaseFile()), before);
             EXPECT_FALSE(fs::exists(BrokenFile()));
         }
+    }
+}
+
+// ---- every value the components read at start ------------------------------------------------
+
+TEST_F(DatabaseStartupCheckTest, ABadValueInTheProgressOrEquipmentRowIsDamageAndNamesItsColumn) {
+    struct Case {
+        std::string change;
+        // What the log says of it; empty: a sound value, the file kept as it is.
+        std::string problem;
+    };
+    const std::vector<Case> cases = {
+        {"UPDATE Statistics SET UserMoney = NULL", "Statistics.UserMoney holds NULL, where a number belongs"},
+        {"UPDATE Statistics SET UserMoney = 'a lot'",
+         "Statistics.UserMoney holds the text \"a lot\", where a number belongs"},
+        {"UPDATE Statistics SET UserMoney = 1e300", "Statistics.UserMoney holds 1e+300, where a number belongs"},
+        {"UPDATE Statistics SET TotalFish = ''",
+         "Statistics.TotalFish holds the text \"\", where a whole number of 32 bits belongs"},
+        {"UPDATE Statistics SET CurrentTutorialStep = 8",
+         "Statistics.CurrentTutorialStep holds 8, where a whole number from 0 to 7 belongs"},
+        {"UPDATE Statistics SET CurrentTutorialStep = 2.5",
+         "Statistics.CurrentTutorialStep holds 2.5, where a whole number from 0 to 7 belongs"},
+        {"UPDATE Statistics SET Completed = x'01'", "Statistics.Completed holds a blob, where 0 or 1 belongs"},
+        {"UPDATE Statistics SET ComicCompleted = 'yes'",
+         "Statistics.ComicCompleted holds the text \"yes\", where 0 or 1 belongs"},
+        {"UPDATE Statistics SET IsMusicMuted = 2", "Statistics.IsMusicMuted holds 2, where 0 or 1 belongs"},
+        {"UPDATE Statistics SET IsSoundEffectsMuted = -1",
+         "Statistics.IsSoundEffectsMuted holds -1, where 0 or 1 belongs"},
+        {"UPDATE Statistics SET PreferredLanguage = 4294967296",
+         "Statistics.PreferredLanguage holds 4294967296, where a whole number of 32 bits belongs"},
+        {"UPDATE Statistics SET Id = 4294967296",
+         "Statistics.Id holds 4294967296, where a whole number of 32 bits belongs"},
+        {"UPDATE CurrentEquipment SET HookId = 99", "CurrentEquipment.HookId holds 99, the id of no row of Hooks"},
+        {"UPDATE CurrentEquipment SET ShipId = NULL",
+         "CurrentEquipment.ShipId holds NULL, where a whole number of 32 bits belongs"},
+        {"UPDATE CurrentEquipment SET ShipId = 0", "CurrentEquipment.ShipId holds 0, the id of no row of Ships"},
+        {"UPDATE CurrentEquipment SET LineLength = 10",
+         "CurrentEquipment.LineLength holds 10, where a number from -1500 to 0 belongs"},
+        {"UPDATE CurrentEquipment SET LineLength = -1e9",
+         "CurrentEquipment.LineLength holds -1e+09, where a number from -1500 to 0 belongs"},
+        {"UPDATE CurrentEquipment SET HookCapacity = 'many'",
+         "CurrentEquipment.HookCapacity holds the text \"many\", where a whole number from 0 to 21 belongs"},
+        {"UPDATE CurrentEquipment SET HookCapacity = 22",
+         "CurrentEquipment.HookCapacity holds 22, where a whole number from 0 to 21 belongs"},
+        {"DELETE FROM CurrentEquipment", "CurrentEquipment has no row"},
+        // The first row is the one read; a bad later one is never read.
+        {"INSERT INTO CurrentEquipment VALUES (0, 1, 7, -75, 1)",
+         "CurrentEquipment.ShipId holds 7, the id of no row of Ships"},
+        // The ends of every range, and a rounded sum of money just below zero, are the game's own.
+        {"UPDATE Statistics SET UserMoney = -0.000001, CurrentTutorialStep = 7, PreferredLanguage = 40", ""},
+        // A language outside the list is taken as none, as the loader takes it.
+        {"UPDATE Statistics SET PreferredLanguage = -2", ""},
+        {"UPDATE Statistics SET CurrentTutorialStep = 0, Completed = 1, ComicCompleted = 1, IsMusicMuted = 1", ""},
+        {"UPDATE CurrentEquipment SET LineLength = -1500, HookCapacity = 21, HookId = 20, ShipId = 5", ""},
+        {"UPDATE CurrentEquipment SET LineLength = 0, HookCapacity = 0", ""},
+        {"INSERT INTO CurrentEquipment VALUES (2, NULL, NULL, NULL, NULL)", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        TearDown();
+        SetUp();
+        Seeded(DatabaseFile());
+        RunSql(DatabaseFile(), c.change);
+        const std::string before = ReadBytes(DatabaseFile());
+
+        CheckOnFirstFrame();
+
+        if (c.problem.empty()) {
+            EXPECT_EQ(log.Entries(), std::vector<Entry>{});
+            EXPECT_EQ(ReadBytes(DatabaseFile()), before);
+        } else {
+            EXPECT_EQ(log.Entries(),
+                      (std::vector<Entry>{
+                          {Level::Warning, "Database file has a bad value: " + c.problem + ". Re-initializing..."},
+                          kCorrupted,
+                          KeptAs(BrokenFile())}));
+            EXPECT_EQ(ReadBytes(BrokenFile()), before);
+            EXPECT_TRUE(HoldsSeed(DatabaseFile()));
+        }
+        EXPECT_TRUE(DatabaseManager::IsInitialized());
+    }
+}
+
+// ---- what is at the file's or the journal's name is not a file --------------------------------
+
+TEST_F(DatabaseStartupCheckTest, AFifoAtTheFilesNameIsKeptAsideUnreadAndAFreshSaveBegins) {
+    ASSERT_EQ(::mkfifo(DatabaseFile().c_str(), 0600), 0);
+    CheckOnFirstFrame();
+    EXPECT_EQ(log.Entries(), (std::vector<Entry>{FailedToOpen("the path holds a FIFO, not a file"), kCorrupted,
+                                                 KeptAs(BrokenFile())}));
+    EXPECT_TRUE(fs::is_fifo(BrokenFile()));
+    EXPECT_TRUE(HoldsSeed(DatabaseFile()));
+}
+
+TEST_F(DatabaseStartupCheckTest, WhatIsNoFileAtTheJournalsNameIsKeptAsideAndTheProgressStays) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& journal)> make;
+        const char* is;
+    };
+    const std::vector<Case> cases = {
+        {"a FIFO", [](const std::string& journal) { ASSERT_EQ(::mkfifo(journal.c_str(), 0600), 0); }, "a FIFO"},
+        {"a folder", [](const std::string& journal) { fs::create_directories(journal + "/inside"); }, "a folder"},
+        {"a link to a FIFO",
+         [](const std::string& journal) {
+             ASSERT_EQ(::mkfifo((journal + "-target").c_str(), 0600), 0);
+             fs::create_symlink(journal + "-target", journal);
+         },
+         "a FIFO"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Seeded(DatabaseFile());
+        RunSql(DatabaseFile(), "UPDATE Statistics SET UserMoney = 640");
+        const std::string journal = DatabaseFile() + "-journal";
+        c.make(journal);
+
+        CheckOnFirstFrame();
+
+        const std::string kept = journal + ".broken";
+        EXPECT_EQ(log.Entries(), (std::vector<Entry>{{Level::Warning, "The database journal is " + std::string(c.is) +
+                                                                          ", not a file, and was kept as " + kept}}));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(kept)));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(journal)));
+        EXPECT_FALSE(fs::exists(BrokenFile()));
+        EXPECT_EQ(manager->ExecuteScalarQuery<float>("SELECT UserMoney FROM Statistics"), 640.0f);
+        fs::remove(journal + "-target");
     }
 }
 
@@ -459,7 +615,6 @@ TEST_F(DatabaseStartupCheckTest, ASaveThatCannotBeMadeStopsTheStartNamingTheFold
     struct Case {
         const char* name;
         std::function<void()> prepare;
-        bool needsPermissions;
     };
     const std::string blocked = TestDataFolder::Path() + "/blocked";
     const std::vector<Case> cases = {
@@ -468,37 +623,15 @@ TEST_F(DatabaseStartupCheckTest, ASaveThatCannotBeMadeStopsTheStartNamingTheFold
              DatabaseManager::afterRebuildStatementForTests = [](const std::string& statement) {
                  if (IsStatisticsInsert(statement)) throw std::runtime_error("disk full");
              };
-         },
-         false},
+         }},
         {"the save folder lies under a regular file",
          [&] {
              WriteBytes(blocked, "x");
              ::setenv("FISHING_DATA_DIR", (blocked + "/save").c_str(), 1);
-         },
-         false},
-        {"the save folder is not writable",
-         [&] {
-             fs::create_directories(blocked);
-             fs::permissions(blocked, fs::perms::owner_read | fs::perms::owner_exec);
-             ::setenv("FISHING_DATA_DIR", blocked.c_str(), 1);
-         },
-         true},
-        {"a sound file in a folder that refuses writes",
-         [&] {
-             fs::create_directories(blocked);
-             Seeded(blocked + "/dorv-fishing.db");
-             fs::permissions(blocked, fs::perms::owner_read | fs::perms::owner_exec);
-             ::setenv("FISHING_DATA_DIR", blocked.c_str(), 1);
-         },
-         true},
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // Permissions do not hold back root; said, so a green run does not read as tried.
-        if (c.needsPermissions && ::geteuid() == 0) {
-            std::printf("not tried as root: %s\n", c.name);
-            continue;
-        }
         TearDown();
         SetUp();
         c.prepare();
@@ -511,7 +644,106 @@ TEST_F(DatabaseStartupCheckTest, ASaveThatCannotBeMadeStopsTheStartNamingTheFold
         }
         EXPECT_FALSE(DatabaseManager::IsInitialized());
         std::error_code ignored;
-        fs::permissions(blocked, fs::perms::owner_all, ignored);
         fs::remove_all(blocked, ignored);
+    }
+}
+
+// ---- what the player may not touch, tried as an ordinary user ---------------------------------
+
+TEST_F(DatabaseStartupCheckTest, WhatThePlayerMayNotWriteOrOpenStopsTheStartAndIsLeftAsItWas) {
+    struct Case {
+        const char* name;
+        // Run by the test as it is (root in CI): makes the files, and gives the player's to the player.
+        std::function<void(const fs::path& folder)> prepare;
+        // Run as the player, just before the start.
+        std::function<void()> beforeStart;
+        std::string says;
+        // The file the message must name; the folder when empty.
+        std::string names;
+    };
+    const auto seeded = [](const fs::path& folder) {
+        Seeded((folder / "dorv-fishing.db").string());
+        RunSql((folder / "dorv-fishing.db").string(), "UPDATE Statistics SET UserMoney = 321");
+        AsUnprivilegedUser::GiveToPlayer(folder / "dorv-fishing.db");
+    };
+    const auto readOnly = [](const fs::path& path) {
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    };
+    const std::string cannotWrite = "cannot be made or written", cannotOpen = "cannot be opened (Permission denied)";
+    const std::vector<Case> cases = {
+        {"a save folder that refuses writes, with no file yet", [&](const fs::path& folder) { readOnly(folder); },
+         [] {}, cannotWrite, ""},
+        {"a sound file in a folder that refuses writes",
+         [&](const fs::path& folder) {
+             seeded(folder);
+             readOnly(folder);
+         },
+         [] {}, cannotWrite, ""},
+        {"a sound file on a full disk", seeded,
+         [] {
+             // Not one more byte may be written: what a full disk says.
+             ::signal(SIGXFSZ, SIG_IGN);
+             const rlimit none{0, 0};
+             ::setrlimit(RLIMIT_FSIZE, &none);
+         },
+         cannotWrite, ""},
+        {"a file the player may not read",
+         [&](const fs::path& folder) {
+             seeded(folder);
+             fs::permissions(folder / "dorv-fishing.db", fs::perms::none);
+         },
+         [] {}, cannotOpen, "dorv-fishing.db"},
+        {"a file the player may read but not write",
+         [&](const fs::path& folder) {
+             seeded(folder);
+             fs::permissions(folder / "dorv-fishing.db",
+                             fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         },
+         [] {}, cannotOpen, "dorv-fishing.db"},
+        {"a hot journal of another user",
+         [&](const fs::path& folder) {
+             seeded(folder);
+             WriteBytes((folder / "dorv-fishing.db-journal").string(), std::string(4096, '\x7f'));
+             // Another user's, where there is one to stand for; the player's, unreadable, elsewhere.
+             fs::permissions(folder / "dorv-fishing.db-journal", AsUnprivilegedUser::IsRoot()
+                                                                     ? fs::perms::owner_read | fs::perms::owner_write
+                                                                     : fs::perms::none);
+         },
+         [] {}, cannotOpen, "dorv-fishing.db-journal"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder save;
+        const fs::path folder = save.path() / "save";
+        fs::create_directories(folder);
+        AsUnprivilegedUser::GiveToPlayer(folder);
+        c.prepare(folder);
+        std::vector<std::pair<std::string, std::string>> before;
+        for (const auto& entry : fs::directory_iterator(folder))
+            before.emplace_back(entry.path().string(), ReadBytes(entry.path().string()));
+
+        AsUnprivilegedUser::Run([&] {
+            ::setenv("FISHING_DATA_DIR", folder.c_str(), 1);
+            DatabaseManager::ResetStaticStateForTests();
+            c.beforeStart();
+            try {
+                DatabaseManager::CreateAndCheckAtStartup();
+                ADD_FAILURE() << "the start went on";
+            } catch (const SaveProblem& problem) {
+                const std::string message = problem.what();
+                EXPECT_NE(message.find(c.says), std::string::npos) << message;
+                const std::string named = c.names.empty() ? folder.string() : (folder / c.names).string();
+                EXPECT_NE(message.find("\"" + named + "\""), std::string::npos) << message;
+            }
+            EXPECT_FALSE(DatabaseManager::IsInitialized());
+        });
+
+        // Nothing was moved, kept aside or rebuilt: mending the permissions is all it takes.
+        std::vector<std::pair<std::string, std::string>> after;
+        for (const auto& entry : fs::directory_iterator(folder))
+            after.emplace_back(entry.path().string(), ReadBytes(entry.path().string()));
+        EXPECT_EQ(after, before);
+        fs::permissions(folder, fs::perms::owner_all);
     }
 }

@@ -45,6 +45,15 @@ TEST(SaveFileCheckTest, TheWriteProofLeavesTheFileAsItWasAndFailsWhereNothingCan
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
 
+    // It makes the journal beside the file for real: where no journal can be made, it fails.
+    std::filesystem::create_directory(path + "-journal");
+    {
+        SQLite::Database db(path, SQLite::OPEN_READWRITE);
+        EXPECT_THROW(SaveFileCheck::ProveWritable(db), SQLite::Exception);
+    }
+    std::filesystem::remove(path + "-journal");
+    EXPECT_EQ(ReadBytes(path), before);
+
     SQLite::Database readOnly(path, SQLite::OPEN_READONLY);
     EXPECT_THROW(SaveFileCheck::ProveWritable(readOnly), SQLite::Exception);
     // And no transaction is left open behind the failure.

@@ -263,7 +263,7 @@ const std::vector<ActionCase>& Actions() {
          },
          [](ActionTest& t) { t.shop->buyHookCapacity(ShopScene::kHookCapacityStep); },
          [](ActionTest& t) {
-             EXPECT_FLOAT_EQ(t.Stored(), 980.0f);
+             EXPECT_FLOAT_EQ(t.Stored(), 990.0f);
              EXPECT_EQ(CurrentEquipmentRepository::Instance().GetHookCapacity(), 3);
              EXPECT_EQ(StateNameController::hookCapacity, 3);
          }},

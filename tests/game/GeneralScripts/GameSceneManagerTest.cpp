@@ -11,19 +11,7 @@
 using Assets::Scripts::Core::CurrentGameState;
 
 namespace {
-class GameSceneManagerTest : public EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        StateNameController::ResetToProgramStart();
-        CurrentGameState::ResetToProgramStart();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        StateNameController::ResetToProgramStart();
-        CurrentGameState::ResetToProgramStart();
-    }
-};
+class GameSceneManagerTest : public EngineFixture {};
 }  // namespace
 
 TEST_F(GameSceneManagerTest, TheSearchGoesDepthFirstThroughTheRootsAndFindsHiddenButNotKeptObjects) {

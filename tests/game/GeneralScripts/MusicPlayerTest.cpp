@@ -18,13 +18,8 @@ class MusicPlayerTest : public DatabaseFixture {
 protected:
     void SetUp() override {
         DatabaseFixture::SetUp();
-        StateNameController::ResetToProgramStart();
         StandardSystems::Install(*app);
         StartDatabase();
-    }
-    void TearDown() override {
-        DatabaseFixture::TearDown();
-        StateNameController::ResetToProgramStart();
     }
     MusicPlayer& MakePlayer(int tracks) {
         GameObject& object = GameObject::Create("MusicPlayer");

@@ -125,13 +125,14 @@ TEST_F(MainMenuManagerTest, PlayStartsADiveAndTheReturnShowsTheStoredMoney) {
     EXPECT_FALSE(Named("StatisticsPanel")->activeSelf() || Named("DepthCount")->activeSelf());
 }
 
-TEST_F(MainMenuManagerTest, TheReturnAfterARewardKeepsTheCountersAndThePlayingFlag) {
+TEST_F(MainMenuManagerTest, TheReturnAfterARewardHidesTheCountersAndKeepsThePlayingFlag) {
     Menu().StartGame(Named("MainMenuPanel"));
     StateNameController::userMoney = 300.0f;
     MainMenuManager::ReturnToMainMenuWithOutGivingMoney(Named("MainMenuPanel"),
                                                         Named("userMoney")->GetComponent<Text>());
     EXPECT_EQ(TextOf("userMoney"), "300 $");
     EXPECT_TRUE(Named("MainMenuPanel")->activeSelf());
-    EXPECT_TRUE(Named("StatisticsPanel")->activeSelf());
+    EXPECT_FALSE(Named("StatisticsPanel")->activeSelf() || Named("DepthCount")->activeSelf())
+        << "the menu's title shows, not the dive's counters";
     EXPECT_TRUE(StateNameController::playing);
 }

@@ -42,6 +42,8 @@ TEST_F(DonationsManagerTest, EachProductAddsItsMoneyInMemoryAndInTheSaveBeforeIt
         expected += static_cast<float>(c.money);
         EXPECT_FLOAT_EQ(Stored(), expected);
         EXPECT_FLOAT_EQ(StateNameController::userMoney, expected);
+        EXPECT_EQ(Named("userMoney")->GetComponent<Text>()->text(), MainMenuManager::MoneyText(expected))
+            << "the menu behind the panel shows the new money";
         EXPECT_EQ(SuccessText(), "+ " + std::to_string(c.money) + "$");
         EXPECT_TRUE(Named("SuccessDonationPanel")->activeSelf());
         EXPECT_FALSE(Named("DonationsPanel")->activeSelf());
@@ -52,11 +54,11 @@ TEST_F(DonationsManagerTest, EachProductAddsItsMoneyInMemoryAndInTheSaveBeforeIt
 TEST_F(DonationsManagerTest, ACancelAnUnknownProductAndAPressBeforeTheStoreIsReady) {
     store->options.answer = false;
     Press("donation.small");
-    EXPECT_TRUE(Named("FailedDonationPanel")->activeSelf());
+    EXPECT_TRUE(Named("PurchaseFailedPanel")->activeSelf());
     EXPECT_FLOAT_EQ(Stored(), 0.0f);
 
     // A product the store sells but the catalogue does not list: nothing paid, kept for later.
-    Named("FailedDonationPanel")->SetActive(false);
+    Named("PurchaseFailedPanel")->SetActive(false);
     EXPECT_EQ(Donations().ProcessPurchase(Product{"donation.unknown", ProductType::Consumable}),
               PurchaseProcessingResult::Pending);
     EXPECT_TRUE(log.ContainsFragment(LogCapture::Level::Error, "donation.unknown"));
@@ -65,9 +67,9 @@ TEST_F(DonationsManagerTest, ACancelAnUnknownProductAndAPressBeforeTheStoreIsRea
     // The scene built again: until its store is ready, a press shows the failure at once.
     LoadScene();
     Press("donation.small");
-    EXPECT_TRUE(Named("FailedDonationPanel")->activeSelf()) << "pressed before the store was ready";
+    EXPECT_TRUE(Named("PurchaseFailedPanel")->activeSelf()) << "pressed before the store was ready";
     EXPECT_FLOAT_EQ(Stored(), 0.0f);
-    Named("FailedDonationPanel")->SetActive(false);
+    Named("PurchaseFailedPanel")->SetActive(false);
     store->options.answer = true;
     Named("SuccessDonationPanel")->SetActive(false);
     Press("donation.small");
@@ -84,5 +86,5 @@ TEST_F(DonationsManagerTest, ACatalogueWithOneIdTwiceIsNotOffered) {
     EXPECT_EQ(donations.m_StoreController, nullptr);
     EXPECT_TRUE(log.ContainsFragment(LogCapture::Level::Error, "twice"));
     Press("donation.small");
-    EXPECT_TRUE(Named("FailedDonationPanel")->activeSelf());
+    EXPECT_TRUE(Named("PurchaseFailedPanel")->activeSelf());
 }

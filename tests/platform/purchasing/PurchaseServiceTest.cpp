@@ -2,6 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 
 #include <string>
@@ -74,4 +76,28 @@ TEST_F(PurchaseServiceTest, APurchaseLeftPendingIsOfferedAgainAtTheNextStart) {
     EXPECT_TRUE(store->PendingPurchases().empty());
     EXPECT_EQ(listener->notes.back(), "bought coins");
     EXPECT_EQ(std::count(listener->notes.begin(), listener->notes.end(), "bought coins"), 2);
+}
+
+TEST_F(PurchaseServiceTest, TheDialogNamesADescribedProductWithItsPriceAndKeepsEnglishWithoutTables) {
+    auto dialogText = [](const std::string& label) {
+        for (GameObject* kept : Scenes::KeptRoots())
+            if (kept->name() == "PurchaseDialog")
+                if (Transform* found = kept->transform().Find(label))
+                    return found->gameObject().GetComponentInChildren<Text>(true)->text();
+        return std::string("<none>");
+    };
+    // No string tables to speak from here: the English words, the name falling back to the id.
+    store->dialogTexts = {{"UI", "Title"}, {"UI", "Question"}, {"UI", "Buy"}, {"UI", "Cancel"}};
+    listener->controller->InitiatePurchase("coins");
+    EXPECT_EQ(dialogText("Question"), "Buy \"coins\"?") << "a product the store knows nothing more of";
+    EXPECT_EQ(dialogText("Title"), "Confirm purchase");
+    EXPECT_EQ(dialogText("Buy"), "Buy");
+    EXPECT_EQ(dialogText("Cancel"), "Cancel");
+    store->Answer(false);
+    Step();
+    store->DescribeProduct("coins", {{"UI", "Coins"}, "US$ 0.99"});
+    listener->controller->InitiatePurchase("coins");
+    EXPECT_EQ(dialogText("Question"), "Buy coins for US$ 0.99?");
+    store->Answer(false);
+    Step();
 }

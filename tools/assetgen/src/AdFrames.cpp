@@ -72,9 +72,8 @@ std::unique_ptr<Canvas> AdFrame(int index) {
   return c;
 }
 
-std::unique_ptr<Canvas> PointingHand() {
-  auto c = std::make_unique<Canvas>(150, 190);
-  cairo_t* cr = c->cr();
+// Index finger pointing up in a 150 x 190 box; the fingertip is near the top middle.
+void DrawPointingHand(cairo_t* cr) {
   const Color skin = Color::Hex(0xfbd2b0), line = Color::Hex(0x7a4a2a);
   // Index finger pointing up; the fingertip is near the top middle of the sprite.
   Draw::RoundedRect(cr, 56, 10, 28, 92, 14);
@@ -95,6 +94,29 @@ std::unique_ptr<Canvas> PointingHand() {
   Draw::RoundedRect(cr, 62, 16, 16, 14, 6);
   Draw::SetColor(cr, Color::Hex(0xffffff, 0.6));
   cairo_fill(cr);
+}
+
+std::unique_ptr<Canvas> PointingHand() {
+  auto c = std::make_unique<Canvas>(150, 190);
+  DrawPointingHand(c->cr());
+  return c;
+}
+
+// Turned half round: the fingertip near the bottom middle, for what lies below the hand.
+std::unique_ptr<Canvas> PointingHandDown() {
+  auto c = std::make_unique<Canvas>(150, 190);
+  cairo_translate(c->cr(), 150, 190);
+  cairo_rotate(c->cr(), M_PI);
+  DrawPointingHand(c->cr());
+  return c;
+}
+
+// Turned a quarter to the left: the fingertip near the left middle, for what lies beside it.
+std::unique_ptr<Canvas> PointingHandLeft() {
+  auto c = std::make_unique<Canvas>(190, 150);
+  cairo_translate(c->cr(), 0, 150);
+  cairo_rotate(c->cr(), -M_PI / 2);
+  DrawPointingHand(c->cr());
   return c;
 }
 
@@ -118,5 +140,7 @@ void RegisterAdFrames(JobList& jobs) {
   }
   AddSpriteClip(jobs, "RewardedVideo", frames, kAdFrameSeconds);
   jobs.AddSprite("Images/Tutorial/PointingHand.png", PointingHand);
+  jobs.AddSprite("Images/Tutorial/PointingHandDown.png", PointingHandDown);
+  jobs.AddSprite("Images/Tutorial/PointingHandLeft.png", PointingHandLeft);
   jobs.AddSprite("Images/Tutorial/TapRing.png", TapRing);
 }

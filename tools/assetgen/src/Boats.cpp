@@ -78,9 +78,13 @@ std::unique_ptr<Canvas> SecondBoat() {
   return c;
 }
 
+// The boats stand where the menu puts each of them (its own offset above the others), so every
+// picture keeps its hull's bottom that far under its centre that the hull sits in the water: 0.1 m
+// under the surface at the boats' scale of 1.1, with the menu's offsets.
 std::unique_ptr<Canvas> ThirdBoat() {
   auto c = std::make_unique<Canvas>(340, 200);
   cairo_t* cr = c->cr();
+  cairo_translate(cr, 0, 23);  // the hull's bottom 93 px under the centre
   // Outboard motor at the stern.
   Draw::RoundedRect(cr, 18, 96, 26, 34, 6);
   Draw::GradientAndOutline(cr, 96, 130, Color::Hex(0x5a5a62), Color::Hex(0x2a2a30), Color::Hex(0x101014), 2);
@@ -112,21 +116,24 @@ std::unique_ptr<Canvas> ThirdBoat() {
 }
 
 std::unique_ptr<Canvas> FourthBoat() {
-  auto c = std::make_unique<Canvas>(480, 300);
+  // Raised most of all by the menu: the hull's bottom 156 px under the centre, the cabins low
+  // enough to leave the angler's thought above them clear, the mast at the stern, out of its way.
+  auto c = std::make_unique<Canvas>(480, 316);
   cairo_t* cr = c->cr();
+  cairo_translate(cr, 0, 74);
   const Color hullDark = Color::Hex(0x1f2f4a);
-  cairo_move_to(cr, 250, 70);  // antenna mast with a pennant
-  cairo_line_to(cr, 250, 18);
+  cairo_move_to(cr, 140, 118);  // antenna mast with a pennant
+  cairo_line_to(cr, 140, 40);
   Draw::Stroke(cr, Color::Hex(0x5a6070), 3);
-  Draw::Polygon(cr, {{250, 18}, {282, 26}, {250, 34}});
+  Draw::Polygon(cr, {{140, 40}, {172, 48}, {140, 56}});
   Draw::FillAndOutline(cr, Color::Hex(0xd8322a), Color::Hex(0x5a0a0a), 1.5);
   // Upper and lower cabins.
-  Draw::RoundedRect(cr, 170, 70, 150, 50, 16);
-  Draw::GradientAndOutline(cr, 70, 120, Color::Hex(0xffffff), Color::Hex(0xdfe6ee), hullDark, 2.5);
+  Draw::RoundedRect(cr, 170, 84, 150, 36, 14);
+  Draw::GradientAndOutline(cr, 84, 120, Color::Hex(0xffffff), Color::Hex(0xdfe6ee), hullDark, 2.5);
   for (int i = 0; i < 4; ++i) {
-    Draw::RoundedRect(cr, 182 + i * 33, 82, 26, 18, 5);
+    Draw::RoundedRect(cr, 182 + i * 33, 92, 26, 16, 5);
     Draw::FillAndOutline(cr, Color::Hex(0x3a6a9a), hullDark, 1.5);
-    Draw::Glint(cr, 190 + i * 33, 87, 8, 3, 0.6);
+    Draw::Glint(cr, 190 + i * 33, 96, 8, 3, 0.6);
   }
   Draw::RoundedRect(cr, 110, 116, 270, 52, 18);
   Draw::GradientAndOutline(cr, 116, 168, Color::Hex(0xffffff), Color::Hex(0xdfe6ee), hullDark, 2.5);
@@ -169,6 +176,7 @@ std::unique_ptr<Canvas> FourthBoat() {
 std::unique_ptr<Canvas> FifthBoat() {
   auto c = std::make_unique<Canvas>(440, 280);
   cairo_t* cr = c->cr();
+  cairo_translate(cr, 0, 25);  // the hull's bottom 111 px under the centre
   const Color teal = Color::Hex(0x2aa8a0), tealDark = Color::Hex(0x0a4a46);
   // A striped awning on posts.
   for (double x : {130.0, 290.0}) {

@@ -26,7 +26,6 @@ protected:
 
     void SetUp() override {
         DatabaseFixture::SetUp();
-        StateNameController::ResetToProgramStart();
         GameSystems::Install(*app);
         LocalizationService::Instance().SetSelectedLocale(0);
         input = std::make_unique<ScriptedInput>(*app->GetSystem<InputSystem>());
@@ -36,7 +35,6 @@ protected:
     void TearDown() override {
         input.reset();
         DatabaseFixture::TearDown();
-        StateNameController::ResetToProgramStart();
     }
 
     // The book (again), as its scene load builds it, and its first frame, which reads the save.

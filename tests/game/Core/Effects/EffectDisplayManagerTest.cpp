@@ -33,8 +33,6 @@ protected:
 
     void SetUp() override {
         EngineFixture::SetUp();
-        StateNameController::ResetToProgramStart();
-        CurrentGameState::ResetToProgramStart();
         if (const char* old = std::getenv("FISHING_RESOURCES")) previousResources = old;
         setenv("FISHING_RESOURCES", resources.path().c_str(), 1);
         Resources::Clear();
@@ -59,8 +57,6 @@ protected:
         Resources::Clear();
         if (previousResources) setenv("FISHING_RESOURCES", previousResources->c_str(), 1);
         else unsetenv("FISHING_RESOURCES");
-        StateNameController::ResetToProgramStart();
-        CurrentGameState::ResetToProgramStart();
     }
 
     void WriteImage(const std::string& name, int width, int height) const {

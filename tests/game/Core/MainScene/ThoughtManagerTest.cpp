@@ -20,7 +20,6 @@ protected:
 
     void SetUp() override {
         EngineFixture::SetUp();
-        StateNameController::ResetToProgramStart();
         bubble = &GameObject::Create("ThoughtManager");
         bubble->SetActive(false);
         renderer = &bubble->AddComponent<SpriteRenderer>();
@@ -30,10 +29,6 @@ protected:
         for (int i = 0; i < 3; ++i) manager->thoughtImages.push_back(Picture());
         for (int i = 0; i < 2; ++i) manager->thoughtImagesWithFamily.push_back(Picture());
         bubble->SetActive(true);
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        StateNameController::ResetToProgramStart();
     }
     static std::shared_ptr<Sprite> Picture() {
         SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32));

@@ -36,7 +36,6 @@ protected:
     void SetUp() override {
         DatabaseFixture::SetUp();
         db = StartDatabase();
-        StateNameController::ResetToProgramStart();
         if (const char* old = std::getenv("FISHING_RESOURCES")) previousResources = old;
         setenv("FISHING_RESOURCES", resources.path().c_str(), 1);
         Resources::Clear();
@@ -48,7 +47,6 @@ protected:
         Resources::Clear();
         if (previousResources) setenv("FISHING_RESOURCES", previousResources->c_str(), 1);
         else unsetenv("FISHING_RESOURCES");
-        StateNameController::ResetToProgramStart();
     }
 
     // A blank sprite of that many pixels at that density.

@@ -19,8 +19,6 @@ protected:
     void SetUp() override {
         DatabaseFixture::SetUp();
         StartDatabase();
-        StateNameController::ResetToProgramStart();
-        CurrentGameState::ResetToProgramStart();
         StandardSystems::Install(*app);
         input = std::make_unique<ScriptedInput>(*app->GetSystem<InputSystem>());
 
@@ -38,8 +36,6 @@ protected:
     }
     void TearDown() override {
         input.reset();
-        StateNameController::ResetToProgramStart();
-        CurrentGameState::ResetToProgramStart();
         DatabaseFixture::TearDown();
     }
 

@@ -62,8 +62,6 @@ protected:
 
     void SetUp() override {
         EngineFixture::SetUp();
-        StateNameController::ResetToProgramStart();
-        CurrentGameState::ResetToProgramStart();
         StandardSystems::Install(*app);
         StateNameController::originalMovementSpeed = kSpeed;
         StateNameController::currentHookSpeed = kSpeed;
@@ -87,11 +85,6 @@ protected:
         controller->backgroundCopy = backgroundCopy;
         controller->spriteVisionMask = visionMask;
         Frames(1, dt);
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        StateNameController::ResetToProgramStart();
-        CurrentGameState::ResetToProgramStart();
     }
 
     // Runs the frames of that much game time.

@@ -46,7 +46,7 @@ TEST_F(TutorialTest, ANewPlayerSeesTheComicThenTheFirstStepWithTheShopHidden) {
     EXPECT_FALSE(Shown("ComicCanvas"));
 }
 
-TEST_F(TutorialTest, EachStepEndsWhenItsTaskIsDoneAndTheSixthCompletesTheTutorial) {
+TEST_F(TutorialTest, EachStepEndsWhenItsTaskIsDoneAndTheSixthCompletesTheTutorialBackFromTheBook) {
     Step();
     Click("PlayButton");
     EXPECT_EQ(StoredStep(), 2);
@@ -73,16 +73,26 @@ TEST_F(TutorialTest, EachStepEndsWhenItsTaskIsDoneAndTheSixthCompletesTheTutoria
     EXPECT_EQ(Manager().CurrentStep, 5);
     EXPECT_TRUE(Shown("TutorialStep5"));
 
-    // The shop's and the book's buttons end theirs; the sixth completes the tutorial at once.
+    // The shop's button ends its step; the book's is done in the book, and the sixth completes
+    // the tutorial once the menu is back, with the last step's guidance shown.
     Manager().AdvanceTutorial();  // back from the shop, as its button would have left the scene
     EXPECT_EQ(Manager().CurrentStep, 6);
     Click("BookButton");
+    EXPECT_EQ(StoredStep(), 6) << "not before the book is seen";
+    Step(2);
+    ASSERT_EQ(Scenes::ActiveIndex(), SceneRegistry::kBookScene);
+    Click("BackButton");
+    Step(3);
+    ASSERT_EQ(Scenes::ActiveIndex(), SceneRegistry::kMainScene);
     EXPECT_EQ(StoredStep(), 7);
     EXPECT_TRUE(StatisticsRepository::Instance().GetTutorialCompleted());
     EXPECT_TRUE(Manager().IsTutorialCompleted);
-    Step(2);  // the book's scene
+    EXPECT_TRUE(Shown("TutorialStep7") && Shown("SkipTutorialCanvas") && !Shown("TutorialStep6"));
+    EXPECT_FALSE(Shown("DonateButton"));
+    Named("TutorialStep7")->transform().Find("Guidance/Ok")->gameObject().GetComponent<Button>()->onClick.Invoke();
+    EXPECT_FALSE(Shown("TutorialStep7") || Shown("SkipTutorialCanvas"));
+    EXPECT_TRUE(Shown("DonateButton"));
     EXPECT_EQ(Manager().CurrentStep, 7) << "advancing at seven changes nothing";
-    Manager().AdvanceTutorial();
     EXPECT_EQ(StoredStep(), 7);
 }
 

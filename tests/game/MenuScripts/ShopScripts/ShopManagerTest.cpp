@@ -46,7 +46,7 @@ TEST_F(ShopManagerTest, TheFirstFrameShowsWhatTheMenuReadFromTheSaveAndACardPerR
     EXPECT_EQ(TextOf(shop->lineLengthValueText), "170m");
     EXPECT_EQ(TextOf(shop->lineLengthMoneyText), "170 $");
     EXPECT_EQ(TextOf(shop->hookCapacityValueText), "3");
-    EXPECT_EQ(TextOf(shop->hookCapacityMoneyText), "60 $");
+    EXPECT_EQ(TextOf(shop->hookCapacityMoneyText), "30 $");
 
     // Table order; the first of each is owned and selected.
     ASSERT_EQ(Scenes::Find("BoatContent")->children().size(), 5u);
@@ -119,20 +119,22 @@ TEST_F(ShopManagerTest, CapacityShowsMaxOneStepEarlyAndPassingTheMaximumOnlyLogs
     SetMoney(10000.0f);
     StateNameController::hookCapacity = 8;
     shop->updateHookCapacityButton();
-    EXPECT_EQ(TextOf(shop->hookCapacityMoneyText), "160 $");
+    EXPECT_EQ(TextOf(shop->hookCapacityMoneyText), "80 $");
     EXPECT_EQ(CapacityButtonColor(), Color::white);
+    EXPECT_TRUE(shop->hookCapacityStep->activeSelf()) << "what a step adds is shown beside its price";
 
     shop->buyHookCapacity(1);
     EXPECT_EQ(StateNameController::hookCapacity, 9);
     EXPECT_EQ(TextOf(shop->hookCapacityMoneyText), "Max!");
     EXPECT_EQ(CapacityButtonColor(), kGrey);
-    EXPECT_FLOAT_EQ(StoredMoney(), 10000.0f - 160.0f);
+    EXPECT_FALSE(shop->hookCapacityStep->activeSelf()) << "no step is shown under Max!";
+    EXPECT_FLOAT_EQ(StoredMoney(), 10000.0f - 80.0f);
 
     // Still for sale, once.
     shop->buyHookCapacity(1);
     EXPECT_EQ(StateNameController::hookCapacity, 10);
     EXPECT_EQ(CurrentEquipmentRepository::Instance().GetHookCapacity(), 10);
-    EXPECT_FLOAT_EQ(StoredMoney(), 10000.0f - 160.0f - 180.0f);
+    EXPECT_FLOAT_EQ(StoredMoney(), 10000.0f - 80.0f - 90.0f);
     EXPECT_FLOAT_EQ(StateNameController::userMoney, StoredMoney());
 
     // Past it: the log only, also without the money, where the popup would otherwise show.
@@ -155,11 +157,13 @@ TEST_F(ShopManagerTest, LineShowsMaxWithinItsLast75MetresAndGreysOnlyAtTheMaximu
     StateNameController::lineLength = -1350.0f;
     shop->updateLineButton();
     EXPECT_EQ(TextOf(shop->lineLengthMoneyText), "16200 $");
+    EXPECT_TRUE(shop->lineLengthStep->activeSelf());
 
     shop->buyLineLength(-75);
     EXPECT_FLOAT_EQ(StateNameController::lineLength, -1425.0f);
     EXPECT_EQ(TextOf(shop->lineLengthMoneyText), "Max!");
     EXPECT_EQ(LineButtonColor(), Color::white);
+    EXPECT_FALSE(shop->lineLengthStep->activeSelf()) << "no step is shown under Max!";
     EXPECT_FLOAT_EQ(CurrentEquipmentRepository::Instance().GetLineLength(), -1425.0f);
 
     shop->buyLineLength(-75);
@@ -185,7 +189,7 @@ TEST_F(ShopManagerTest, ExactlyTheMoneyBuysAndOneLessShowsThePopupAndChangesNoth
     const Case cases[] = {
         {"line", 75.0f, [](ShopManager& s) { s.buyLineLength(ShopScene::kLineStep); },
          [] { return CurrentEquipmentRepository::Instance().GetLineLength() == -170.0f; }},
-        {"capacity", 20.0f, [](ShopManager& s) { s.buyHookCapacity(ShopScene::kHookCapacityStep); },
+        {"capacity", 10.0f, [](ShopManager& s) { s.buyHookCapacity(ShopScene::kHookCapacityStep); },
          [] { return CurrentEquipmentRepository::Instance().GetHookCapacity() == 3; }},
         {"ship", 4000.0f, [](ShopManager&) { ButtonOf(ShipCard(2)).Press(); }, [] { return Owned("Ships", 2); }},
         {"hook", 650.0f, [](ShopManager&) { ButtonOf(HookCard(2)).Press(); }, [] { return Owned("Hooks", 2); }},

@@ -7,6 +7,7 @@
 #include "platform/engine/animation/TempResources.h"
 #include "support/EngineFixture.h"
 #include "support/ScopedEnvironmentVariable.h"
+#include "support/ToneWav.h"
 
 #include <cmath>
 #include <cstdint>
@@ -19,36 +20,12 @@ namespace {
 // The mixer the device opened, to look past it in the tests.
 const MixerLibrary& Mixer() { return *MixerLibrary::Get(); }
 
-// A mono 16-bit WAV of a quiet tone, long enough not to end by itself while a test runs.
-void WriteWav(const std::string& file, float seconds) {
-    const std::uint32_t rate = 22050;
-    const auto samples = static_cast<std::uint32_t>(seconds * rate);
-    const std::uint32_t bytes = samples * 2;
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    std::ofstream out(file, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out << "RIFF";
-    u32(36 + bytes);
-    out << "WAVEfmt ";
-    u32(16);
-    u16(1);  // PCM
-    u16(1);  // mono
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out << "data";
-    u32(bytes);
-    for (std::uint32_t i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(1000 * std::sin(i * 0.1))));
-}
-
 class AudioSourceTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        WriteWav(folder.path() + "/Audio/Bubble.wav", 5);
-        WriteWav(folder.path() + "/Audio/Music/Theme.wav", 5);
+        WriteToneWav(folder.path() + "/Audio/Bubble.wav", 5);
+        WriteToneWav(folder.path() + "/Audio/Music/Theme.wav", 5);
         if (!AudioDevice::Shared().EnsureOpen()) GTEST_SKIP() << "the dummy audio driver could not open";
     }
 
@@ -151,7 +128,7 @@ TEST_F(AudioSourceTest, AMissingClipIsNothingWithAWarning) {
 TEST(AudioSilentTest, WithoutADeviceTheGameRunsSilentAndWarnsOnce) {
     LogCapture log;
     TempResources folder;
-    WriteWav(folder.path() + "/Audio/Quiet.wav", 1);
+    WriteToneWav(folder.path() + "/Audio/Quiet.wav", 1);
     AudioDevice::Shared().Close();
     {
         const ScopedEnvironmentVariable noDriver("SDL_AUDIODRIVER", "no-such-driver");
@@ -208,7 +185,7 @@ TEST_F(AudioSourceTest, ABrokenSoundIsRefusedAtLoadOrSaidOnceWhenFirstPlayed) {
 // was opened there, and one whose samples are garbage is said when it first plays.
 TEST_F(AudioSourceTest, ABrokenMusicTrackIsRefusedAtLoadOrSaidWhenFirstPlayed) {
     const std::string music = folder.path() + "/Audio/Music/";
-    WriteWav(music + "Whole.wav", 1);
+    WriteToneWav(music + "Whole.wav", 1);
     std::string whole;
     {
         std::ifstream in(music + "Whole.wav", std::ios::binary);

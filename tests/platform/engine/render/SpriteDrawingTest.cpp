@@ -3,6 +3,13 @@
 #include "engine/render/SpriteMask.h"
 
 #include <SDL_render.h>
+#include <fcntl.h>
+#include <fstream>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 const Color kRed{1, 0, 0, 1};
@@ -266,4 +273,51 @@ TEST_F(SpriteDrawingTest, ScreenshotWritesTheFrameAsPng) {
 
     EXPECT_FALSE(Screenshot::Save((images.folder() / "no/such/dir/shot.png").string()));
     EXPECT_TRUE(log.ContainsFragment(LogCapture::Level::Error, "Screenshot: could not write"));
+}
+
+TEST_F(SpriteDrawingTest, AScreenshotIsWrittenOnlyToARegularFileOrANewOne) {
+    images.Solid("Images/red", 100, 100, kRed);
+    AddSprite("s", "Images/red", {0, 0, 0});
+    app->Frame(0.1f);
+    // A longer file that was there is replaced whole.
+    const auto older = images.folder() / "older.png";
+    std::ofstream(older, std::ios::binary) << std::string(4 << 20, 'x');
+    ASSERT_TRUE(Screenshot::Save(older.string()));
+    std::string error;
+    EXPECT_TRUE(PngFile::Decode(older.string(), error)) << error;
+
+    // A FIFO, read or not, would block the exit for ever: refused at once, and nothing sent into it.
+    const auto fifo = images.folder() / "fifo.png";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(Screenshot::Save(fifo.string()));
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_FALSE(Screenshot::Save(fifo.string()));
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0);
+    ::close(reader);
+    EXPECT_TRUE(log.ContainsFragment(LogCapture::Level::Error, "not a regular file"));
+}
+
+TEST_F(SpriteDrawingTest, AWriteCutShortLeavesNoHalfPictureBehind) {
+    // A full disk, played by a file-size limit in a child of ours (no GL in it: the surface alone).
+    const auto file = images.folder() / "cut.png";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        SDL_Surface* noise = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGBA32);
+        auto* pixels = static_cast<Uint32*>(noise->pixels);
+        Uint32 state = 12345;
+        for (int i = 0; i < 256 * 256; ++i) pixels[i] = state = state * 1664525u + 1013904223u;
+        std::string error;
+        ::_exit(PngFile::Write(*noise, file.string(), error) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write past the limit must fail";
+    EXPECT_FALSE(std::filesystem::exists(file));
 }

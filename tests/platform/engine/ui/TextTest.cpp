@@ -123,3 +123,52 @@ TEST_F(TextTest, AMissingFontIsReportedOnceAndTheTextStaysInvisible) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("NoSuchFont.ttf"), std::string::npos) << errors[0];
 }
+
+TEST_F(TextTest, AShrinkingTextKeepsItsSizeWhereItFitsAndShrinksOnlyAsFarAsItMustOrMay) {
+    const std::string words = "Capacidad del anzuelo";
+    struct Case {
+        const char* what;
+        glm::vec2 rect;
+        bool wrap;
+        float minimum;
+    };
+    const Case cases[] = {
+        {"room enough", {900, 60}, false, 20.0f},
+        {"one line too wide", {260, 60}, false, 16.0f},
+        {"wrapped, too many lines for the height", {200, 90}, true, 12.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Text& text = MakeLabel(words, c.rect, 40.0f);
+        text.SetWrap(c.wrap);
+        text.SetMinFontSize(c.minimum);
+        text.EnsureMesh();
+        const glm::vec2 size = text.preferredSize();
+        EXPECT_LE(size.x, c.rect.x + 0.5f);
+        if (c.wrap) {
+            EXPECT_LE(size.y, c.rect.y + 0.5f);
+        }
+        EXPECT_GE(text.fittedFontSize(), c.minimum);
+        if (c.rect.x >= 900) {
+            EXPECT_EQ(text.fittedFontSize(), 40.0f) << "a text that fits keeps its size";
+        } else {
+            EXPECT_LT(text.fittedFontSize(), 40.0f);
+            // Not smaller than it has to be: a size a tenth larger would not fit.
+            Text& bigger = MakeLabel(words, c.rect, text.fittedFontSize() * 1.1f);
+            bigger.SetWrap(c.wrap);
+            bigger.EnsureMesh();
+            const glm::vec2 big = bigger.preferredSize();
+            EXPECT_TRUE(big.x > c.rect.x || (c.wrap && big.y > c.rect.y)) << text.fittedFontSize();
+        }
+    }
+    // The least size is kept even where the text still does not fit; without one, no shrinking.
+    Text& least = MakeLabel(words, {60, 40}, 40.0f);
+    least.SetWrap(false);
+    least.SetMinFontSize(30.0f);
+    least.EnsureMesh();
+    EXPECT_EQ(least.fittedFontSize(), 30.0f);
+    Text& fixed = MakeLabel(words, {60, 40}, 40.0f);
+    fixed.SetWrap(false);
+    fixed.EnsureMesh();
+    EXPECT_EQ(fixed.fittedFontSize(), 40.0f);
+}

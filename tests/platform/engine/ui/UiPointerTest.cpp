@@ -255,3 +255,36 @@ TEST_F(ScrollTest, ContentPlacedByCodeStaysPutUntilThePlayerMovesIt) {
     Frames(30);
     EXPECT_FLOAT_EQ(page.anchoredPosition.y, 250.0f) << "600 of rows in a 300 view scroll up to 300";
 }
+
+TEST_F(UiPointerTest, APressBelongsToTheUiFromItsStartOnAControlOrPanelUntilItEnds) {
+    GameObject& root = MakeRoot().gameObject();
+    MakeButton(root, "Button", {200, 200}, {100, 100});
+    UiRect& panel = Child(root, "Panel", {0, 0}, {600, 600}, {150, 150});
+    panel.pivot = {0.5f, 0.5f};
+    panel.gameObject().AddComponent<Image>();
+    struct Case {
+        const char* what;
+        glm::vec2 at;
+        bool belongs;
+    };
+    for (const Case& c :
+         {Case{"a button", {200, 200}, true}, Case{"a panel", {600, 600}, true}, Case{"nothing", {900, 900}, false}}) {
+        SCOPED_TRACE(c.what);
+        input->TouchDown(4, c.at);
+        Frames(1);
+        EXPECT_EQ(ui->PressBelongsToUi(4), c.belongs);
+        // Wherever it goes afterwards, it stays whose it was at its start.
+        input->TouchMove(4, c.belongs ? glm::vec2(900, 900) : glm::vec2(200, 200));
+        Frames(1);
+        EXPECT_EQ(ui->PressBelongsToUi(4), c.belongs);
+        EXPECT_FALSE(ui->PressBelongsToUi(PointerEventData::kMouse)) << "another pointer's press is its own";
+        input->TouchUp(4, {900, 900});
+        Frames(1);
+        EXPECT_FALSE(ui->PressBelongsToUi(4)) << "ended";
+    }
+    input->MouseDown({200, 200});
+    Frames(1);
+    EXPECT_TRUE(ui->PressBelongsToUi(PointerEventData::kMouse));
+    input->MouseUp({200, 200});
+    Frames(1);
+}

@@ -1,0 +1,3 @@
+#include "support/GlobalState.h"
+
+void GlobalState::Reset() { ResetPlatform(); }
