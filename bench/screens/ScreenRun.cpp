@@ -6,9 +6,9 @@
 #include "engine/audio/MixerLibrary.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/text/TtfLibrary.h"
-#include "support/ScreenDriver.h"
-#include "support/TempSaveFolder.h"
-#include "support/ThreadTimes.h"
+#include "../support/ScreenDriver.h"
+#include "../support/TempSaveFolder.h"
+#include "../support/ThreadTimes.h"
 
 #include <SDL_timer.h>
 
