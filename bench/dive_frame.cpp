@@ -1,9 +1,10 @@
 // Cost of one frame of a running dive in the real main scene, with the cap of live objects at
 // 5, 50 and 500: the logic alone (no window; the UI is laid out but not drawn) and the logic with
-// offscreen rendering, so the growth with the number of objects reads off one run. A rendered
-// frame reads back one pixel after presenting, so its time includes the GL work and not only its
-// submission. The hook rests at the end of a new save's line, where spawning never stops; the
-// counter "live" is the objects swimming, "drawn" the world's sprites drawn in a rendered frame.
+// offscreen rendering in a window of the player's 720 x 1280, so the growth with the number of
+// objects reads off one run. A rendered frame reads back one pixel after presenting, so its time
+// includes the GL work and not only its submission. The hook rests at the end of a new save's
+// line, where spawning never stops; the counter "live" is the objects swimming, "drawn" the
+// world's sprites drawn in a rendered frame.
 #include "engine/app/Application.h"
 #include "Core/CurrentGameState.h"
 #include "Core/ObjectsScripts/ObjectSpawner.h"
@@ -18,6 +19,7 @@
 #include "GameSystems.h"
 #include "Core/Player/CollitionController.h"
 #include "StateNameController.h"
+#include "support/ScreenDriver.h"
 #include "support/TempSaveFolder.h"
 #include "support/WaitForGpu.h"
 
@@ -39,22 +41,13 @@ void DiveFrame(benchmark::State& state, bool render) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     // One for the whole program: the repositories keep the file they were first given.
     static TempSaveFolder save;
-    StateNameController::ResetToProgramStart();
-    Assets::Scripts::Core::CurrentGameState::ResetToProgramStart();
-    Application::Config config;
+    Application::Config config = ScreenDriver::PlayerSizedWindow();
     config.window = render;
-    config.seed = 7;
-    auto app = std::make_unique<Application>(config);
-    GameSystems::Install(*app);
-    ScriptedInput finger(*app->GetSystem<InputSystem>());
-    DatabaseManager::CreateAndCheckAtStartup();
     // A player past the comic and the tutorial: a new save's comic covers the whole view, and
     // nothing under it would be drawn.
-    auto& statistics = Assets::Scripts::DAL::Repositories::StatisticsRepository::Instance();
-    statistics.SetComicCompleted();
-    statistics.SetTutorialCompleted();
-    SceneRegistry::RegisterAll();
-    Scenes::LoadNow(SceneRegistry::kMainScene);
+    ScreenDriver driver(config);
+    Application* app = &driver.app();
+    ScriptedInput& finger = driver.finger();
 
     auto* spawner = Scenes::FindObjectOfType<ObjectSpawner>();
     spawner->maxObjects = static_cast<float>(state.range(0));
@@ -77,8 +70,6 @@ void DiveFrame(benchmark::State& state, bool render) {
     state.counters["live"] = LiveObjects();
     // The world's sprites of the last frame: the dive was really drawn.
     if (render) state.counters["drawn"] = app->GetSystem<RenderSystem>()->statistics().spritesDrawn;
-    app.reset();
-    DatabaseManager::ResetStaticStateForTests();
 }
 
 void BM_DiveFrameLogic(benchmark::State& state) { DiveFrame(state, false); }

@@ -98,12 +98,18 @@ public:
         indices.reserve(plain.size() * 6);
     }
 
-    void EngineFrame() {
+    // Each returns the seconds of its work before the frame is sent (presented).
+    double EngineFrame() {
+        const double presentedBefore = render->timings().presenting;
+        const auto start = std::chrono::steady_clock::now();
         app->Frame(1.0f / 60.0f);
+        const auto framed = std::chrono::steady_clock::now();
         WaitForGpu(app->Renderer());
+        return std::chrono::duration<double>(framed - start).count() - (render->timings().presenting - presentedBefore);
     }
 
-    void PlainFrame() {
+    double PlainFrame() {
+        const auto start = std::chrono::steady_clock::now();
         SDL_Renderer* r = app->Renderer();
         // Every game loop takes the window's events each frame, as the floor does.
         SDL_Event event;
@@ -125,8 +131,10 @@ public:
         }
         SDL_RenderGeometry(r, regions[0].texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                            static_cast<int>(indices.size()));
+        const auto sent = std::chrono::steady_clock::now();
         SDL_RenderPresent(r);
         WaitForGpu(r);
+        return std::chrono::duration<double>(sent - start).count();
     }
 
     std::unique_ptr<Application> app;
@@ -159,12 +167,13 @@ void BM_PlainSdlSprites(benchmark::State& state) {
 // Both loops over the same sprites, frame by frame in turn, so machine load falls on both alike.
 void BM_EngineVsPlain(benchmark::State& state) {
     Scene scene(static_cast<int>(state.range(0)));
-    double engine = 0, plain = 0;
+    double engine = 0, plain = 0, engineSend = 0, plainSend = 0;
+    const double drawingBefore = scene.render->timings().drawing;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        scene.EngineFrame();
+        engineSend += scene.EngineFrame();
         auto t1 = std::chrono::steady_clock::now();
-        scene.PlainFrame();
+        plainSend += scene.PlainFrame();
         auto t2 = std::chrono::steady_clock::now();
         engine += Seconds(t1 - t0);
         plain += Seconds(t2 - t1);
@@ -173,6 +182,13 @@ void BM_EngineVsPlain(benchmark::State& state) {
     state.counters["engine_ms"] = engine / frames * 1e3;
     state.counters["plain_ms"] = plain / frames * 1e3;
     state.counters["ratio"] = engine > 0 ? plain / engine : 0;
+    // The engine's own work, before the frame is sent, against the plain loop's: times, not
+    // speeds, so 1.3 means the engine takes 30% longer.
+    state.counters["engine_send_ms"] = engineSend / frames * 1e3;
+    state.counters["plain_send_ms"] = plainSend / frames * 1e3;
+    state.counters["send_ratio"] = plainSend > 0 ? engineSend / plainSend : 0;
+    // Of the engine's: making the draw calls (the rest is the frame's logic and visibility).
+    state.counters["engine_draw_ms"] = (scene.render->timings().drawing - drawingBefore) / frames * 1e3;
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up time and peak memory of the game against the floor (bench_floor: the same window and
 # renderer with nothing drawn), so the figures read as what the game adds over any SDL program.
+# Both draw offscreen at the player's 720 x 1280: a window on a headless driver takes that size.
 # Usage: bench/startup.sh [RUNS]   (RUNS start-ups of each, default 10; release build expected)
 # STARTUP_BUILD names the build folder (default build/release); STARTUP_MEMORY_FRAMES lists the
 # lengths of the memory runs (default "600 6000"; the test run's smoke test makes them short).

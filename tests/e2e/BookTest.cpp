@@ -22,6 +22,20 @@ protected:
 };
 }  // namespace
 
+TEST_F(BookTest, TheFirstFrameOfTheBookShowsItsRowsWhole) {
+    const SurfacePtr first = FirstFrameOf("BookButton", SceneRegistry::kBookScene);
+    ASSERT_TRUE(first);
+    // Not an empty list: every creature's row, with its picture and its title.
+    const auto rows = BookPages::Rows("FishContainer");
+    ASSERT_EQ(rows.size(), 53u);
+    for (const auto& row : rows) {
+        EXPECT_NE(BookPages::PictureOf(*row), "");
+        EXPECT_NE(BookPages::TextOf(*row, "Title"), "");
+    }
+    Step(3);
+    EXPECT_TRUE(SamePixels(first, Screenshot::Capture())) << "the book changed after its first frame";
+}
+
 TEST_F(BookTest, AfterADiveTheMenusBookShowsTheCaughtCreaturesAndTheRestAsSilhouettes) {
     Tap("PlayButton");
     ASSERT_TRUE(StateNameController::gameStarted);

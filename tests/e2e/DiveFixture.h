@@ -1,11 +1,13 @@
 #pragma once
 #include "DAL/Repositories/CurrentEquipmentRepository.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screenshot.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiRect.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include "support/MainSceneFixture.h"
@@ -57,6 +59,23 @@ protected:
         ASSERT_NE(object, nullptr) << name;
         Tap(object);
     }
+    // Taps a menu button that loads a scene and steps until the scene is the active one: the last
+    // frame stepped is the first the player saw of it. Returns that frame.
+    SurfacePtr FirstFrameOf(const std::string& button, int scene) {
+        GameObject* object = Scenes::Find(button);
+        if (!object) return nullptr;
+        const glm::vec2 at = object->GetComponent<UiRect>()->canvasArea().center();
+        input->TouchDown(7, at);
+        Step();
+        input->TouchUp(7, at);
+        for (int frames = 0; frames < 10 && Scenes::ActiveIndex() != scene; ++frames) Step();
+        return Scenes::ActiveIndex() == scene ? Screenshot::Capture() : nullptr;
+    }
+    static bool SamePixels(const SurfacePtr& a, const SurfacePtr& b) {
+        if (!a || !b || a->w != b->w || a->h != b->h || a->pitch != b->pitch) return false;
+        return std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->pitch) * a->h) == 0;
+    }
+
     // The holding finger follows the nearest creature below the hook, sideways.
     void Chase() {
         GameObject* nearest = nullptr;

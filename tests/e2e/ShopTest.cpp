@@ -55,6 +55,31 @@ protected:
 };
 }  // namespace
 
+TEST_F(ShopTest, TheFirstFrameOfTheShopShowsItWhole) {
+    const SurfacePtr first = FirstFrameOf("ShopButton", SceneRegistry::kShopScene);
+    ASSERT_TRUE(first);
+    // Not "0 $" and empty lists, nor cards without their pictures: the money, and every card
+    // with its name and pictures.
+    EXPECT_EQ(Shown("MoneyText"), NumberFormat::Plain(kSavedMoney) + " $");
+    for (const char* list : {"BoatContent", "HookContent"}) {
+        SCOPED_TRACE(list);
+        GameObject* content = Scenes::Find(list);
+        ASSERT_NE(content, nullptr);
+        EXPECT_GE(content->children().size(), 5u);
+        for (auto& card : content->children()) {
+            SCOPED_TRACE(card->name());
+            EXPECT_NE(card->transform().Find("Name")->gameObject().GetComponent<Text>()->text(), "");
+            for (const char* picture : {"Image", "Boat"}) {
+                if (Transform* found = card->transform().Find(picture)) {
+                    EXPECT_TRUE(found->gameObject().GetComponent<Image>()->sprite) << picture;
+                }
+            }
+        }
+    }
+    Step(3);
+    EXPECT_TRUE(SamePixels(first, Screenshot::Capture())) << "the shop changed after its first frame";
+}
+
 TEST_F(ShopTest, ADivesMoneyBuysALongerLineAndABoatAndTheNextDiveUsesBoth) {
     // A dive from the menu's Play, ended by a full hook of blue tangs.
     Tap("PlayButton");

@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include "engine/app/PacingCheck.h"
 #include "engine/app/SdlFrameClock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -7,7 +8,9 @@
 #include "engine/base/Time.h"
 
 #include <SDL.h>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 Application* Application::current_ = nullptr;
 
@@ -57,7 +60,12 @@ void Application::OpenWindow() {
     sdlVideo_ = true;
 
     int width = config_.windowWidth, height = config_.windowHeight;
-    if (width <= 0 || height <= 0) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if ((width <= 0 || height <= 0) && driver && IsHeadlessDriver(driver)) {
+        // No display to fit: the logical size, drawn pixel for pixel, as many pixels as a phone's.
+        width = config_.logicalWidth;
+        height = config_.logicalHeight;
+    } else if (width <= 0 || height <= 0) {
         // Portrait, about four fifths of the display's height.
         SDL_Rect usable{0, 0, 0, 0};
         int wanted = 900;
@@ -167,8 +175,11 @@ void Application::Frame(float dt) {
     // 6. visibility
     for (auto& s : systems_) s->Visibility();
     // 7. deferred destroys and scene loads
-    if (world_->ProcessDestroysAndLoads())
+    if (world_->ProcessDestroysAndLoads()) {
         for (auto& s : systems_) s->OnSceneLoaded();
+        // The new scene's first frame is drawn now: it is drawn whole, as its first frames made it.
+        world_->RunStarts();
+    }
     // 8. rendering
     if (window_ && !renderer_) OpenRendererLate();
     bool drawn = false;
@@ -197,6 +208,7 @@ void Application::Run(int maxFrames) {
     // Deadlines add up, so the waits' millisecond rounding evens out over the frames.
     Uint64 deadline = last;
     float dt = 1.0f / 60.0f;
+    std::optional<PacingCheck> pacing;
     for (int frame = 0; !quitRequested_ && (maxFrames < 0 || frame < maxFrames); ++frame) {
         Frame(dt);
         // Asked after the frame: a renderer opened late is open by then, and says whether it is paced.
@@ -215,5 +227,15 @@ void Application::Run(int maxFrames) {
         if (dt > 0.1f) dt = 0.1f;
         if (dt <= 0.0f) dt = 1.0f / 60.0f;
         last = now;
+        // A display that says it paces frames and does not would have every frame drawn at once.
+        if (displayPaces_) {
+            if (!pacing) pacing.emplace(refreshRate_);
+            if (pacing->Frame(dt)) {
+                displayPaces_ = false;
+                deadline = now;
+                Log::Info("The display does not pace frames; they are capped at " + std::to_string(refreshRate_) +
+                          " a second");
+            }
+        }
     }
 }

@@ -51,6 +51,7 @@ bool MaskCompositor::Supported() { return EnsureTargets(); }
 void MaskCompositor::BeginFrame(SDL_Texture* frameTarget) {
     frameTarget_ = frameTarget;
     masksDrawn_ = false;
+    fullScreenPasses_ = 0;
 }
 
 bool MaskCompositor::BeginMasked(const std::function<void()>& drawMasks) {
@@ -62,10 +63,12 @@ bool MaskCompositor::BeginMasked(const std::function<void()>& drawMasks) {
         SDL_RenderClear(renderer_);
         drawMasks();
         masksDrawn_ = true;
+        ++fullScreenPasses_;
     }
     SDL_SetRenderTarget(renderer_, layerTarget_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
+    ++fullScreenPasses_;
     return true;
 }
 
@@ -73,4 +76,5 @@ void MaskCompositor::EndMasked() {
     SDL_RenderCopy(renderer_, maskTarget_, nullptr, nullptr);
     SDL_SetRenderTarget(renderer_, frameTarget_);
     SDL_RenderCopy(renderer_, layerTarget_, nullptr, nullptr);
+    fullScreenPasses_ += 2;
 }

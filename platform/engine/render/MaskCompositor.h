@@ -24,6 +24,9 @@ public:
 
     bool Supported();
 
+    // Full-screen passes (clears and copies) since the frame began, for the frame's statistics.
+    int fullScreenPasses() const { return fullScreenPasses_; }
+
 private:
     bool EnsureTargets();
 
@@ -34,5 +37,6 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool masksDrawn_ = false;
+    int fullScreenPasses_ = 0;
     bool failed_ = false;
 };

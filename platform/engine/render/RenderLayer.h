@@ -1,4 +1,5 @@
 #pragma once
+#include <SDL_rect.h>
 #include <vector>
 
 struct SDL_Renderer;
@@ -19,4 +20,11 @@ public:
     // After CollectSpritesToDecode: this frame the layer paints every pixel of the view opaquely,
     // so the world and the layers below it are not drawn (nor their pictures decoded).
     virtual bool CoversView() const { return false; }
+    // After CollectSpritesToDecode: a rectangle of whole logical pixels (y down) that the layer
+    // paints opaquely this frame (a panel's middle), so the world under it is not drawn. False
+    // when there is none.
+    virtual bool HidesWorldIn(SDL_Rect& pixels) const {
+        (void)pixels;
+        return false;
+    }
 };

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <SDL_render.h>
+#include <SDL_timer.h>
 #include <SDL_video.h>
 #include <algorithm>
 #include <string_view>
@@ -86,6 +87,7 @@ Camera* RenderSystem::TakeView() {
     if (camera) worldToPixels_ = camera->WorldToDrawMatrix();
     width_ = static_cast<float>(Screen::width());
     height_ = static_cast<float>(Screen::height());
+    batch_.SetScreen(width_, height_);
     return camera;
 }
 
@@ -108,11 +110,17 @@ void RenderSystem::RemoveLayer(RenderLayer& layer) { std::erase(layers_, &layer)
 
 void RenderSystem::Render() {
     if (!renderer_) return;
+    const Uint64 start = SDL_GetPerformanceCounter();
     DrawFrame(nullptr);
+    const Uint64 drawn = SDL_GetPerformanceCounter();
     SDL_RenderPresent(renderer_);
     // Unpaced, a software driver would keep many frames of queued drawing in memory; finishing
     // each frame keeps one, as a display's pacing would.
     if (finishGl_) finishGl_();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    timings_.drawing += static_cast<double>(drawn - start) / frequency;
+    timings_.presenting += static_cast<double>(SDL_GetPerformanceCounter() - drawn) / frequency;
+    ++timings_.frames;
 }
 
 void RenderSystem::DrawFrame(SDL_Texture* target) {
@@ -125,25 +133,43 @@ void RenderSystem::DrawFrame(SDL_Texture* target) {
     // Black bars around the letterboxed view, then the camera's background inside it. When the
     // view covers the whole target there are no bars, and one clear in the background's colour
     // spares a second pass over every pixel. A layer that covers the view hides the background too.
+    // A world sprite that paints the whole view opaquely hides the background and every sprite
+    // before it: drawing starts there, and with no bars to paint nothing is cleared.
+    std::size_t firstSprite = 0;
+    bool worldCovers = false;
+    if (world) {
+        CollectDrawList();
+        worldCovers = FindWorldCover(firstSprite);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     bool noBars = world && ViewFillsTarget(renderer_, target);
     SDL_Color bg = world ? camera->backgroundColor.ToSDL() : SDL_Color{0, 0, 0, 255};
-    if (noBars)
-        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    else
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    if (world && !noBars) {
+    int fullScreenPasses = 0;
+    if (!(noBars && worldCovers)) {
+        if (noBars) SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        else SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        ++fullScreenPasses;
+    }
+    if (world && !noBars && !worldCovers) {
         SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
         SDL_RenderFillRect(renderer_, nullptr);
+        ++fullScreenPasses;
     }
-    if (world) DrawWorld(target);
+    if (world) {
+        DrawWorld(target, firstSprite, WorldBands());
+        fullScreenPasses += masks_->fullScreenPasses();
+    }
     std::vector<RenderLayer*> layers(layers_.begin() + static_cast<std::ptrdiff_t>(firstShownLayer_), layers_.end());
     for (RenderLayer* layer : layers) {
         layer->Draw(renderer_);
         batch_.Flush(renderer_);
     }
     statistics_.drawCalls = batch_.drawCalls();
+    statistics_.fullScreenPasses = fullScreenPasses;
+    statistics_.overdraw =
+        fullScreenPasses +
+        (width_ > 0.0f && height_ > 0.0f ? batch_.pixelsCovered() / (static_cast<double>(width_) * height_) : 0.0);
     statistics_.atlasPages = atlas_ ? atlas_->pageCount() : 0;
 }
 
@@ -204,15 +230,72 @@ void RenderSystem::CollectDrawList() {
         });
 }
 
-void RenderSystem::DrawWorld(SDL_Texture* target) {
-    CollectDrawList();
+bool RenderSystem::FindWorldCover(std::size_t& first) {
+    // Opaque pictures as wide as the view, as the rows of the view they paint.
+    std::vector<std::pair<float, float>> bands;
+    for (std::size_t i = drawList_.size(); i-- > 0;) {
+        const SpriteRenderer& r = *drawList_[i].renderer;
+        if (!r.sprite || !r.sprite->opaque() || r.sprite->knownBroken() || r.color.ToSDL().a != 255 ||
+            r.maskInteraction != SpriteMaskInteraction::None || !r.IsActiveAndEnabled())
+            continue;
+        const auto corners = SpriteQuadCorners(worldToPixels_ * r.transform().localToWorldMatrix(), r.sprite.get());
+        // Only an upright rectangle is judged: its corners' box is what it paints.
+        const bool upright = (corners[0].x == corners[3].x && corners[1].x == corners[2].x &&
+                              corners[0].y == corners[1].y && corners[2].y == corners[3].y);
+        if (!upright) continue;
+        const glm::vec2 lo = glm::min(corners[0], corners[2]), hi = glm::max(corners[0], corners[2]);
+        if (lo.x > 0.0f || hi.x < width_ || hi.y <= 0.0f || lo.y >= height_) continue;
+        // Only a picture that will really draw may hide what is under it.
+        if (!r.sprite->Region(renderer_, atlas_.get()).texture) continue;
+        if (lo.y <= 0.0f && hi.y >= height_) {
+            first = i;
+            return true;
+        }
+        bands.emplace_back(lo.y, hi.y);
+    }
+    // Bands that together paint every row, as the sky and the sea do, leave nothing to clear.
+    std::sort(bands.begin(), bands.end());
+    constexpr float kSeam = 1e-3f;
+    float painted = 0.0f;
+    for (const auto& [top, bottom] : bands) {
+        if (top > painted + kSeam) break;
+        painted = std::max(painted, bottom);
+    }
+    first = 0;
+    return painted >= height_;
+}
+
+std::vector<SDL_Rect> RenderSystem::WorldBands() const {
+    // The layers' largest opaque rect; a small one saves too little to pay for the extra passes.
+    SDL_Rect hidden{0, 0, 0, 0};
+    for (std::size_t i = firstShownLayer_; i < layers_.size(); ++i) {
+        SDL_Rect rect;
+        if (layers_[i]->HidesWorldIn(rect) && rect.w * rect.h > hidden.w * hidden.h) hidden = rect;
+    }
+    const int w = static_cast<int>(width_), h = static_cast<int>(height_);
+    if (static_cast<double>(hidden.w) * hidden.h < 0.1 * w * h) return {};
+    // Masked sprites are drawn through their own targets, which the bands would not cut.
+    for (const DrawItem& item : drawList_)
+        if (item.renderer->maskInteraction != SpriteMaskInteraction::None && item.renderer->IsActiveAndEnabled())
+            return {};
+    const int x0 = std::max(hidden.x, 0), y0 = std::max(hidden.y, 0);
+    const int x1 = std::min(hidden.x + hidden.w, w), y1 = std::min(hidden.y + hidden.h, h);
+    std::vector<SDL_Rect> bands;
+    // Above, below, left and right of it.
+    for (const SDL_Rect& band : {SDL_Rect{0, 0, w, y0}, SDL_Rect{0, y1, w, h - y1}, SDL_Rect{0, y0, x0, y1 - y0},
+                                 SDL_Rect{x1, y0, w - x1, y1 - y0}})
+        if (band.w > 0 && band.h > 0) bands.push_back(band);
+    return bands;
+}
+
+void RenderSystem::DrawWorld(SDL_Texture* target, std::size_t first, const std::vector<SDL_Rect>& bands) {
     masks_->BeginFrame(target);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     bool inMaskedRun = false;
     bool maskedRunOpen = false;
-    for (const DrawItem& item : drawList_) {
-        const SpriteRenderer& r = *item.renderer;
+    for (std::size_t i = first; i < drawList_.size(); ++i) {
+        const SpriteRenderer& r = *drawList_[i].renderer;
         if (!r.sprite || !r.IsActiveAndEnabled()) continue;
         bool masked = r.maskInteraction == SpriteMaskInteraction::VisibleInsideMask;
         if (masked != inMaskedRun) {
@@ -230,7 +313,8 @@ void RenderSystem::DrawWorld(SDL_Texture* target) {
         if (masked && !maskedRunOpen) continue;
         DrawSprite(r);
     }
-    batch_.Flush(renderer_);
+    if (bands.empty()) batch_.Flush(renderer_);
+    else batch_.FlushInside(renderer_, bands);
     if (maskedRunOpen) masks_->EndMasked();
 }
 
@@ -255,8 +339,9 @@ void RenderSystem::DrawSprite(const SpriteRenderer& r) {
     const TextureRegion& region = r.sprite->Region(renderer_, atlas_.get());
     if (!region.texture) return;
     SDL_Vertex quad[4];
-    FillQuad(quad, corners, region, r.flipX, r.flipY, r.color.ToSDL());
-    batch_.Add(renderer_, region.texture, quad);
+    const SDL_Color tint = r.color.ToSDL();
+    FillQuad(quad, corners, region, r.flipX, r.flipY, tint);
+    batch_.Add(renderer_, region.texture, quad, tint.a == 255 && r.sprite->opaque());
     ++statistics_.spritesDrawn;
 }
 

@@ -55,6 +55,8 @@ public:
 
     // The batch the world is drawn with; overlays may gather their quads in it too.
     QuadBatch& quads() { return batch_; }
+    // The shared atlas the world's and the UI's pictures are packed into; null without a renderer.
+    SpriteAtlas* atlas() { return atlas_.get(); }
     // Adds a sprite's image as a quad with corners in logical pixels (top-left, top-right,
     // bottom-right, bottom-left of the image), tinted; for overlays that draw sprites.
     void AddSpriteQuad(Sprite& sprite, const std::array<glm::vec2, 4>& corners, const Color& color,
@@ -62,12 +64,24 @@ public:
 
     struct Statistics {
         int spritesDrawn = 0;
+        // Geometry calls; the clears and the masks' copies over the whole screen apart.
         int drawCalls = 0;
+        int fullScreenPasses = 0;
         int maskedRuns = 0;
         int atlasPages = 0;
+        // Pixels written, in screens of the logical size: clears and mask passes count whole.
+        double overdraw = 0.0;
     };
     // Of the last drawn frame.
     const Statistics& statistics() const { return statistics_; }
+    // Wall seconds on the main thread since the start, summed over the frames Render showed:
+    // making the frame's draw calls, and presenting it (the driver finishing its work).
+    struct Timings {
+        double drawing = 0.0;
+        double presenting = 0.0;
+        long frames = 0;
+    };
+    const Timings& timings() const { return timings_; }
 
 private:
     struct DrawItem {
@@ -88,7 +102,15 @@ private:
     // top down: under one that covers the view nothing shows, so nothing there is decoded. Returns
     // whether the world shows; firstShownLayer_ is the lowest layer that does.
     bool DecodeWhatTheFrameShows(bool withWorld);
-    void DrawWorld(SDL_Texture* target);
+    // Whether the world's sprites paint every pixel of the view opaquely (upright pictures without
+    // transparency, untinted, unmasked), so the background cannot show; first is the last sprite
+    // of the draw list that paints it all alone (what lies under it cannot show), else 0.
+    bool FindWorldCover(std::size_t& first);
+    // Where the world shows this frame when a layer paints a large rect of it opaquely (a panel):
+    // the bands around that rect. Empty when the world is drawn whole.
+    std::vector<SDL_Rect> WorldBands() const;
+    // The world's sprites from the draw list's first-th on; inside the bands only, if any.
+    void DrawWorld(SDL_Texture* target, std::size_t first, const std::vector<SDL_Rect>& bands);
     void DrawMasks();
     void DrawSprite(const SpriteRenderer& renderer);
 
@@ -107,5 +129,6 @@ private:
     float width_ = 0.0f;
     float height_ = 0.0f;
     Statistics statistics_;
+    Timings timings_;
     CurrentInstance<RenderSystem> current_{this};
 };

@@ -37,6 +37,25 @@ Sprite::Sprite(SurfacePtr surface, std::string file, int width, int height, floa
       pixelsPerUnit_(pixelsPerUnit),
       name_(std::move(name)) {
     rect_ = {0, 0, width_, height_};
+    if (surface_) MeasureOpaqueInset();
+}
+
+void Sprite::MeasureOpaqueInset() {
+    if (opaqueInset_ >= 0 || !surface_) return;
+    // A pixel that is not fully opaque needs the inset past its distance to the nearest edge.
+    int inset = 0;
+    const int w = surface_->w, h = surface_->h;
+    for (int y = 0; y < h; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+        const int fromTopOrBottom = std::min(y + 1, h - y);
+        if (fromTopOrBottom <= inset) {
+            // Every pixel of this row is already outside the inset; only the alpha matters elsewhere.
+            continue;
+        }
+        for (int x = 0; x < w; ++x)
+            if (row[x * 4 + 3] != 255) inset = std::max(inset, std::min({x + 1, w - x, fromTopOrBottom}));
+    }
+    opaqueInset_ = inset;
 }
 
 Sprite::~Sprite() {
@@ -62,6 +81,7 @@ std::string Sprite::Decode() {
         surface_.reset();
         return file_ + " changed its size while the game ran";
     }
+    MeasureOpaqueInset();
     return {};
 }
 

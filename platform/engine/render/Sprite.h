@@ -41,6 +41,10 @@ public:
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     // Every pixel is known to be opaque without decoding (the file has no transparency).
     bool opaque() const { return opaque_; }
+    // How far in from every edge (pixels) each pixel is fully opaque, once its pixels have been
+    // seen (0 for a file without transparency); -1 while unknown. A panel's rounded, shadowed
+    // edge is thin: inside it, nothing under the panel can show.
+    int opaqueInset() const { return pending_.valid() ? -1 : (opaque_ ? 0 : opaqueInset_); }
     // Its file was found not to decode: it draws nothing. Not asked of a decode under way.
     bool knownBroken() const { return !pending_.valid() && decodeFailed_; }
     // Local extent in world units around the centred pivot.
@@ -84,6 +88,8 @@ private:
     // Reads the file into surface_; the reason when it cannot, which the caller logs.
     std::string Decode();
     void ReportDecodeFailure(const std::string& error) const;
+    // The pixels' opaqueInset, measured when they are first had.
+    void MeasureOpaqueInset();
     // Pixels from a file can be had again, so they do not stay once uploaded.
     void DropPixelsIfReloadable();
 
@@ -93,6 +99,7 @@ private:
     int height_;
     bool decodeFailed_ = false;
     bool opaque_ = false;
+    int opaqueInset_ = -1;
     SDL_Rect rect_{0, 0, 0, 0};
     float pixelsPerUnit_;
     std::string name_;

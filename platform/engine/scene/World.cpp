@@ -192,6 +192,13 @@ void World::DestroyTree(GameObject& object) {
 // ---- frame steps --------------------------------------------------------------------------
 
 void World::RunStarts() {
+    // Bounded: a Start that always makes another new component must not hang the frame.
+    constexpr int kMostPasses = 16;
+    for (int pass = 0; pass < kMostPasses && RunStartPass() > 0; ++pass) {}
+}
+
+int World::RunStartPass() {
+    int started = 0;
     auto queue = std::move(startQueue_);
     startQueue_.clear();
     for (auto& weak : queue) {
@@ -203,8 +210,10 @@ void World::RunStarts() {
             continue;
         }
         c->started_ = true;
+        ++started;
         ExceptionBoundary::Run(c.get(), "Start", [&] { c->Start(); });
     }
+    return started;
 }
 
 void World::RunUpdates() {

@@ -23,7 +23,9 @@ public:
     static World& Current();
     static bool Exists();
 
-    // Frame steps, called by the Application in order.
+    // Frame steps, called by the Application in order. RunStarts starts every new component that
+    // is active, and those that their Starts make, so what a first frame builds is whole when it
+    // is drawn; the Application runs it again after a scene load, for the new scene's first frame.
     void RunStarts();
     void RunUpdates();
     // Returns true when a scene was loaded.
@@ -62,6 +64,8 @@ public:
     const std::vector<std::shared_ptr<GameObject>>& KeptRoots() const { return keptRoots_; }
 
 private:
+    // One pass over the queue; how many started.
+    int RunStartPass();
     struct SceneEntry {
         std::string name;
         Scenes::Builder builder;

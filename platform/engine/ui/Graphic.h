@@ -32,6 +32,8 @@ public:
     virtual void Draw(UiPainter& painter) = 0;
     // The picture Draw shows, if any (for decoding it ahead of the frame).
     virtual Sprite* DrawnSprite() const { return nullptr; }
+    // Where Draw may paint (canvas units): a graphic wholly outside its clip is not drawn.
+    virtual UiArea DrawnBounds() { return placement_.CanvasArea(); }
     // Where Draw paints every pixel fully opaque, so nothing under it there can show (canvas units;
     // empty when nowhere).
     virtual UiArea OpaqueArea() const { return {}; }

@@ -159,6 +159,19 @@ void Text::PlaceQuads(const LayoutKey& key, Font& font, float unit, const std::u
     }
 }
 
+UiArea Text::DrawnBounds() {
+    EnsureMesh();
+    if (mesh_.vertices.empty()) return {};
+    glm::vec2 lo(mesh_.vertices.front()), hi = lo;
+    for (const glm::vec3& v : mesh_.vertices) {
+        lo = glm::min(lo, glm::vec2(v));
+        hi = glm::max(hi, glm::vec2(v));
+    }
+    const UiPlacement& place = placement();
+    const glm::vec2 a = place.LocalToCanvas(lo), b = place.LocalToCanvas(hi);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
 void Text::Draw(UiPainter& painter) {
     EnsureMesh();
     Color base = DrawColor();

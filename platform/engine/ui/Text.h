@@ -74,6 +74,8 @@ public:
     glm::vec2 preferredSize() const { return preferredSize_; }
 
     void Draw(UiPainter& painter) override;
+    // Its glyphs, which may reach past the rect.
+    UiArea DrawnBounds() override;
 
 private:
     struct LayoutKey {

@@ -15,6 +15,7 @@
 #include <SDL_events.h>
 #include <SDL_render.h>
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -27,6 +28,14 @@ Component* FindHandler(GameObject& from, bool drag) {
             if (handler && (drag ? handler->HandlesDrag() : handler->HandlesPress())) return c.get();
         }
     return nullptr;
+}
+
+// An opaque rect narrower or lower than this (logical pixels) is not cut out of what lies under it.
+constexpr int kLeastHiddenSide = 48;
+
+// A scroll list's item its mask hides entirely: nothing of it would show.
+bool ClippedAway(const UiLayout::DrawItem& item) {
+    return item.clipped && item.graphic->DrawnBounds().Intersect(item.clip).empty();
 }
 
 PointerHandler* AsHandler(const Ref<Component>& ref) {
@@ -66,6 +75,9 @@ void UiSystem::BuildFrames() {
 
 void UiSystem::FindCover() {
     cover_ = {};
+    opaque_.clear();
+    hidden_ = {0, 0, 0, 0};
+    hiddenBy_ = {};
     const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     for (std::size_t f = frames_.size(); f-- > 0;) {
         const RootFrame& frame = frames_[f];
@@ -77,12 +89,34 @@ void UiSystem::FindCover() {
             if (g->IsDestroyed() || !g->IsActiveAndEnabled()) continue;
             UiArea painted = g->OpaqueArea();
             if (item.clipped) painted = painted.Intersect(item.clip);
+            if (painted.empty()) continue;
             if (painted.Contains(viewMin) && painted.Contains(viewMax)) {
+                // Nothing under it is drawn: the rects found so far are above it.
                 cover_ = {true, f, i};
+                std::reverse(opaque_.begin(), opaque_.end());
                 return;
+            }
+            // Only the pixels it surely paints: the rect's edges rounded inwards.
+            const glm::vec2 lo = frame.root->CanvasToScreen(painted.min), hi = frame.root->CanvasToScreen(painted.max);
+            const int x0 = static_cast<int>(std::ceil(lo.x)), x1 = static_cast<int>(std::floor(hi.x));
+            const int y0 = static_cast<int>(std::ceil(screen.y - hi.y)),
+                      y1 = static_cast<int>(std::floor(screen.y - lo.y));
+            // Small ones hide too little to pay for cutting what lies under them.
+            if (x1 - x0 < kLeastHiddenSide || y1 - y0 < kLeastHiddenSide) continue;
+            opaque_.push_back({f, i, {x0, y0, x1 - x0, y1 - y0}});
+            if ((x1 - x0) * (y1 - y0) > hidden_.w * hidden_.h) {
+                hidden_ = {x0, y0, x1 - x0, y1 - y0};
+                hiddenBy_ = {true, f, i};
             }
         }
     }
+    std::reverse(opaque_.begin(), opaque_.end());
+}
+
+bool UiSystem::HidesWorldIn(SDL_Rect& pixels) const {
+    if (hidden_.w <= 0 || hidden_.h <= 0) return false;
+    pixels = hidden_;
+    return true;
 }
 
 UiSystem::Hit UiSystem::Raycast(glm::vec2 screenPoint) {
@@ -236,10 +270,11 @@ void UiSystem::CollectSpritesToDecode(SDL_Renderer* renderer, std::vector<Sprite
     framesBuiltForDraw_ = true;
     for (std::size_t f = cover_.frame; f < frames_.size(); ++f)
         for (std::size_t i = FirstShownItem(f); i < frames_[f].items.size(); ++i) {
-            Graphic* g = frames_[f].items[i].graphic;
-            if (g->IsDestroyed()) continue;
+            const UiLayout::DrawItem& item = frames_[f].items[i];
+            Graphic* g = item.graphic;
+            if (g->IsDestroyed() || !g->IsActiveAndEnabled()) continue;
             Sprite* sprite = g->DrawnSprite();
-            if (sprite && sprite->WantsDecodeForTexture(renderer) && g->IsActiveAndEnabled()) out.push_back(sprite);
+            if (sprite && sprite->WantsDecodeForRegion(renderer) && !ClippedAway(item)) out.push_back(sprite);
         }
 }
 
@@ -250,15 +285,36 @@ void UiSystem::Draw(SDL_Renderer* renderer) {
     const float outputScale = UiLayout::OutputScale();
     const float screenHeight = static_cast<float>(Screen::height());
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    std::size_t nextOpaque = 0;
     for (std::size_t f = cover_.frame; f < frames_.size(); ++f) {
         RootFrame& frame = frames_[f];
-        UiPainter painter(renderer, batch_, frame.root->scaleFactor(), screenHeight, outputScale);
+        UiPainter painter(renderer, host_ ? host_->quads() : batch_, frame.root->scaleFactor(), screenHeight,
+                          outputScale, host_ ? host_->atlas() : nullptr);
         bool clipping = false;
         UiArea currentClip;
         for (std::size_t i = FirstShownItem(f); i < frame.items.size(); ++i) {
             const UiLayout::DrawItem& item = frame.items[i];
             Graphic* g = item.graphic;
-            if (g->IsDestroyed() || !g->IsActiveAndEnabled()) continue;
+            if (g->IsDestroyed() || !g->IsActiveAndEnabled() || ClippedAway(item)) continue;
+            // Under the panels and cards drawn later: a rectangle leaves their opaque middles out,
+            // and what lies wholly inside one is not drawn.
+            while (nextOpaque < opaque_.size() &&
+                   (opaque_[nextOpaque].frame < f || (opaque_[nextOpaque].frame == f && opaque_[nextOpaque].item <= i)))
+                ++nextOpaque;
+            painter.SetPaintsHidden(hiddenBy_.found && f == hiddenBy_.frame && i == hiddenBy_.item);
+            over_.clear();
+            if (nextOpaque < opaque_.size()) {
+                const UiArea bounds = g->DrawnBounds();
+                const SDL_FPoint bl = painter.ToScreen(bounds.min), tr = painter.ToScreen(bounds.max);
+                for (std::size_t k = nextOpaque; k < opaque_.size(); ++k) {
+                    const SDL_Rect& r = opaque_[k].pixels;
+                    if (r.x < tr.x && bl.x < r.x + r.w && r.y < bl.y && tr.y < r.y + r.h) over_.push_back(r);
+                }
+                painter.SetHiddenUnder(&over_);
+                if (painter.Hidden(bounds)) continue;
+            } else {
+                painter.SetHiddenUnder(nullptr);
+            }
             if (item.clipped != clipping || (item.clipped && !(item.clip == currentClip))) {
                 painter.SetClip(item.clipped ? &item.clip : nullptr);
                 clipping = item.clipped;

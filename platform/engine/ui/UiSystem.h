@@ -41,6 +41,7 @@ public:
     void Draw(SDL_Renderer* renderer) override;
     void CollectSpritesToDecode(SDL_Renderer* renderer, std::vector<Sprite*>& out) override;
     bool CoversView() const override { return cover_.found; }
+    bool HidesWorldIn(SDL_Rect& pixels) const override;
 
     struct Hit {
         Graphic* graphic = nullptr;
@@ -89,6 +90,19 @@ private:
 
     std::vector<RootFrame> frames_;
     Cover cover_;
+    // A rect of whole logical pixels (y down) a graphic paints opaquely: what is drawn before that
+    // graphic (of frame, item) lies under it there.
+    struct OpaqueRect {
+        std::size_t frame;
+        std::size_t item;
+        SDL_Rect pixels;
+    };
+    // The frame's opaque rects in drawing order, and the largest of them (empty when none).
+    std::vector<OpaqueRect> opaque_;
+    SDL_Rect hidden_{0, 0, 0, 0};
+    Cover hiddenBy_;
+    // Those drawn after the graphic being drawn that reach over it.
+    std::vector<SDL_Rect> over_;
     bool framesStale_ = true;
     // The frames were built for this very draw (by CollectSpritesToDecode, just before it).
     bool framesBuiltForDraw_ = false;

@@ -95,8 +95,8 @@ TEST_F(OpaqueCoverTest, OnlyAnImageThatSurelyPaintsTheWholeViewHidesWhatIsUnderI
         app->RunFrames(2, 1.0f / 60.0f);
         SDL_Renderer* renderer = app->Renderer();
         EXPECT_EQ(world.sprite->WantsDecodeForRegion(renderer), c.hides) << "the world's sprite";
-        EXPECT_EQ(under.sprite->WantsDecodeForTexture(renderer), c.hides) << "the picture under it";
-        EXPECT_FALSE(above.sprite->WantsDecodeForTexture(renderer)) << "the picture above it";
+        EXPECT_EQ(under.sprite->WantsDecodeForRegion(renderer), c.hides) << "the picture under it";
+        EXPECT_FALSE(above.sprite->WantsDecodeForRegion(renderer)) << "the picture above it";
         auto frame = Screenshot::Capture();
         ASSERT_TRUE(frame);
         EXPECT_RGB_NEAR(At(*frame, {0, 0}), 0, 255, 0);
@@ -107,4 +107,53 @@ TEST_F(OpaqueCoverTest, OnlyAnImageThatSurelyPaintsTheWholeViewHidesWhatIsUnderI
         Destroy(world.gameObject());
         app->RunFrames(1, 1.0f / 60.0f);
     }
+}
+
+// A panel over the world, a shade and a translucent backdrop: where its middle is opaque in every
+// pixel, none of them is drawn under it, nor a picture wholly under it, and the frame looks the
+// same; a middle with one pixel to see through hides nothing.
+TEST_F(OpaqueCoverTest, APanelsOpaqueMiddleHidesTheWorldUnderIt) {
+    // A rounded, shadowed edge two pixels wide, then the middle; a hole in it or not.
+    auto panel = [&](const std::string& name, bool hole) {
+        images.Write(name, 24, 24, [=](int x, int y) {
+            const bool edge = x < 2 || y < 2 || x > 21 || y > 21;
+            return edge || (hole && x == 12 && y == 12) ? Color{0, 0, 0, 0.3f} : kNavy;
+        });
+    };
+    panel("Images/panel", false);
+    panel("Images/holedPanel", true);
+    struct Case {
+        const char* file;
+        bool hides;
+    };
+    double overdraw[2] = {0.0, 0.0};
+    for (const Case& c : {Case{"Images/panel", true}, Case{"Images/holedPanel", false}}) {
+        SCOPED_TRACE(c.file);
+        SpriteRenderer& world = AddSprite("World", "Images/world", {0, 0, 0});
+        world.transform().SetLocalScale({40, 70, 1});
+        GameObject& canvas = GameObject::Create("Canvas");
+        canvas.AddComponent<UiRoot>();
+        Picture(canvas, "Shade", "", glm::vec4(0.0f)).color = Color{0, 0, 0, 0.5f};
+        Picture(canvas, "Backdrop", "Images/under", glm::vec4(0.0f)).color = Color{1, 1, 1, 0.5f};
+        Picture(canvas, "Under", "Images/under", glm::vec4(200.0f, 500.0f, 200.0f, 500.0f));
+        Image& image = Picture(canvas, "Panel", c.file, glm::vec4(100.0f));
+        image.type = Image::Type::Sliced;
+        image.sliceBorder = glm::vec4(8.0f);
+        // The first frame decodes the panel; only then is its middle known to be opaque.
+        app->RunFrames(2, 1.0f / 60.0f);
+        overdraw[c.hides ? 0 : 1] = render->statistics().overdraw;
+        auto frame = Screenshot::Capture();
+        ASSERT_TRUE(frame);
+        // Through the hole, the world.
+        if (c.hides) EXPECT_RGB_NEAR(At(*frame, {0, 0}), 26, 51, 128);
+        else EXPECT_GT(At(*frame, {0, 0}).g, 70);
+        EXPECT_RGB_NEAR(At(*frame, {0.5f, 1.0f}), 26, 51, 128);
+        EXPECT_RGB_NEAR(At(*frame, {-2.7f, 4.9f}), 0, 191, 0);
+        Destroy(canvas);
+        Destroy(world.gameObject());
+        app->RunFrames(1, 1.0f / 60.0f);
+    }
+    // The world, the shade and the backdrop are each a screen of pixels less the panel's middle,
+    // about half the view, and the picture under it is not drawn at all.
+    EXPECT_LT(overdraw[0], overdraw[1] - 1.4);
 }

@@ -237,11 +237,16 @@ TEST_F(SpriteDrawingTest, SmallImagesShareAnAtlasAndADrawCall) {
     EXPECT_EQ(render->statistics().drawCalls, 1);
     EXPECT_EQ(render->statistics().atlasPages, 1);
 
-    // A large image has its own texture, which breaks the run.
+    // A large image has its own texture. What comes after it joins the atlas's run when it
+    // overlaps nothing between; what overlaps it is drawn after it, in a run of its own.
     AddSprite("big", "Images/big", {0, 1, 0});
-    AddSprite("after", "Images/red", {0, 2, 0});
+    AddSprite("aside", "Images/red", {0, 2, 0});
+    app->Frame(0.1f);
+    EXPECT_EQ(render->statistics().drawCalls, 2);
+    AddSprite("over", "Images/red", {0, 1, 0});
     app->Frame(0.1f);
     EXPECT_EQ(render->statistics().drawCalls, 3);
+    EXPECT_RGB_NEAR(At(*Screenshot::Capture(), {0.0f, 1.0f}), 255, 0, 0);
 
     // Atlas neighbours do not bleed into each other, even scaled up.
     auto& red = AddSprite("bigRed", "Images/red", {-1, -2, 0});
