@@ -34,8 +34,7 @@ double QuadBatch::CoveredBy(const SDL_Vertex (&corners)[4]) const {
     return x1 > x0 && y1 > y0 ? static_cast<double>(x1 - x0) * (y1 - y0) : 0.0;
 }
 
-void QuadBatch::Add(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex (&corners)[4], bool opaque) {
-    (void)renderer;
+void QuadBatch::Add(SDL_Texture* texture, const SDL_Vertex (&corners)[4], bool opaque) {
     Box box{corners[0].position.x, corners[0].position.y, corners[0].position.x, corners[0].position.y};
     for (const SDL_Vertex& v : corners) {
         box.x0 = std::min(box.x0, v.position.x), box.y0 = std::min(box.y0, v.position.y);

@@ -12,7 +12,7 @@ public:
     // Corners in order around the quad (any winding). Opaque: every pixel it covers is drawn
     // fully opaque (a picture without transparency, untinted), so it is drawn without blending,
     // which gives the same pixels for less work.
-    void Add(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex (&corners)[4], bool opaque = false);
+    void Add(SDL_Texture* texture, const SDL_Vertex (&corners)[4], bool opaque = false);
     // Draws everything gathered, in order.
     void Flush(SDL_Renderer* renderer);
     // Draws everything gathered once inside each rect (logical pixels), in order: what lies

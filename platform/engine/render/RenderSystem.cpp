@@ -328,7 +328,7 @@ void RenderSystem::DrawMasks() {
         if (!region.texture) continue;
         SDL_Vertex quad[4];
         FillQuad(quad, corners, region, false, false, {255, 255, 255, 255});
-        batch_.Add(renderer_, region.texture, quad);
+        batch_.Add(region.texture, quad);
     }
     batch_.Flush(renderer_);
 }
@@ -341,7 +341,7 @@ void RenderSystem::DrawSprite(const SpriteRenderer& r) {
     SDL_Vertex quad[4];
     const SDL_Color tint = r.color.ToSDL();
     FillQuad(quad, corners, region, r.flipX, r.flipY, tint);
-    batch_.Add(renderer_, region.texture, quad, tint.a == 255 && r.sprite->opaque());
+    batch_.Add(region.texture, quad, tint.a == 255 && r.sprite->opaque());
     ++statistics_.spritesDrawn;
 }
 
@@ -352,5 +352,5 @@ void RenderSystem::AddSpriteQuad(Sprite& sprite, const std::array<glm::vec2, 4>&
     if (!region.texture) return;
     SDL_Vertex quad[4];
     FillQuad(quad, corners, region, flipX, flipY, color.ToSDL());
-    batch_.Add(renderer_, region.texture, quad);
+    batch_.Add(region.texture, quad);
 }

@@ -38,7 +38,7 @@ public:
               const SDL_Color (&colors)[4], bool opaque = false) {
         SDL_Vertex v[4];
         for (int i = 0; i < 4; ++i) v[i] = {corners[i], colors[i], uv[i]};
-        batch_.Add(renderer_, texture, v, opaque);
+        batch_.Add(texture, v, opaque);
     }
     // What is drawn next lies under these opaque rects of screen pixels, drawn later (null or
     // empty: none), so a rectangle leaves them out and what lies wholly inside one is not drawn.
