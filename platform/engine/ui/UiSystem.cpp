@@ -33,10 +33,9 @@ Component* FindHandler(GameObject& from, bool drag) {
 // An opaque rect narrower or lower than this (logical pixels) is not cut out of what lies under it.
 constexpr int kLeastHiddenSide = 48;
 
-// A scroll list's item its mask hides entirely: nothing of it would show.
-bool ClippedAway(const UiLayout::DrawItem& item) {
-    return item.clipped && item.graphic->DrawnBounds().Intersect(item.clip).empty();
-}
+// A scroll list's item its mask hides entirely: nothing of it would show. The bounds are the
+// item's drawn bounds, asked for only when it is clipped (a text's scan every vertex).
+bool ClippedAway(const UiLayout::DrawItem& item, const UiArea& bounds) { return bounds.Intersect(item.clip).empty(); }
 
 PointerHandler* AsHandler(const Ref<Component>& ref) {
     Component* c = ref.Get();
@@ -274,7 +273,9 @@ void UiSystem::CollectSpritesToDecode(SDL_Renderer* renderer, std::vector<Sprite
             Graphic* g = item.graphic;
             if (g->IsDestroyed() || !g->IsActiveAndEnabled()) continue;
             Sprite* sprite = g->DrawnSprite();
-            if (sprite && sprite->WantsDecodeForRegion(renderer) && !ClippedAway(item)) out.push_back(sprite);
+            if (sprite && sprite->WantsDecodeForRegion(renderer) &&
+                !(item.clipped && ClippedAway(item, g->DrawnBounds())))
+                out.push_back(sprite);
         }
 }
 
@@ -295,16 +296,19 @@ void UiSystem::Draw(SDL_Renderer* renderer) {
         for (std::size_t i = FirstShownItem(f); i < frame.items.size(); ++i) {
             const UiLayout::DrawItem& item = frame.items[i];
             Graphic* g = item.graphic;
-            if (g->IsDestroyed() || !g->IsActiveAndEnabled() || ClippedAway(item)) continue;
+            if (g->IsDestroyed() || !g->IsActiveAndEnabled()) continue;
             // Under the panels and cards drawn later: a rectangle leaves their opaque middles out,
             // and what lies wholly inside one is not drawn.
             while (nextOpaque < opaque_.size() &&
                    (opaque_[nextOpaque].frame < f || (opaque_[nextOpaque].frame == f && opaque_[nextOpaque].item <= i)))
                 ++nextOpaque;
+            // Asked once, and only where something needs them.
+            const bool underOpaque = nextOpaque < opaque_.size();
+            const UiArea bounds = item.clipped || underOpaque ? g->DrawnBounds() : UiArea{};
+            if (item.clipped && ClippedAway(item, bounds)) continue;
             painter.SetPaintsHidden(hiddenBy_.found && f == hiddenBy_.frame && i == hiddenBy_.item);
             over_.clear();
-            if (nextOpaque < opaque_.size()) {
-                const UiArea bounds = g->DrawnBounds();
+            if (underOpaque) {
                 const SDL_FPoint bl = painter.ToScreen(bounds.min), tr = painter.ToScreen(bounds.max);
                 for (std::size_t k = nextOpaque; k < opaque_.size(); ++k) {
                     const SDL_Rect& r = opaque_[k].pixels;
