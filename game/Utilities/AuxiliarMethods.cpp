@@ -5,7 +5,6 @@
 #include "engine/ui/Text.h"
 #include "localization/LocalizationService.h"
 #include "localization/LocalizedLabel.h"
-#include "localization/LocalizedString.h"
 
 #include <cmath>
 
@@ -17,10 +16,9 @@ float AuxiliarMethods::CalculateSigmoidalProbability(float y, float maxProbabili
 
 void AuxiliarMethods::ApplyLocalizedTextOrFallback(Text& textComponent, const std::string& tableName,
                                                     const std::string& key) {
-    const LocalizedString reference(tableName, key);
     // Without a service there is no text at all: the key is the best the player can get.
-    const bool translated = LocalizationService::TryInstance() &&
-                            reference.GetLocalizedString().find("No translation found for") == std::string::npos;
+    LocalizationService* service = LocalizationService::TryInstance();
+    const bool translated = service && service->FindText(tableName, key);
     auto* binding = textComponent.gameObject().GetComponent<LocalizedLabel>();
     if (!translated) {
         textComponent.SetText(key);
@@ -34,7 +32,7 @@ void AuxiliarMethods::ApplyLocalizedTextOrFallback(Text& textComponent, const st
         // A template without its binding still shows the text, only it will not follow the language.
         Log::Error("The label \"" + textComponent.gameObject().name() + "\" has no LocalizedLabel for " + tableName +
                    "/" + key);
-        textComponent.SetText(reference.GetLocalizedString());
+        textComponent.SetText(*service->FindText(tableName, key));
         return;
     }
     binding->SetTable(tableName);

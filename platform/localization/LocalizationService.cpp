@@ -65,8 +65,18 @@ std::string LocalizationService::MissingEntryText(const std::string& table, cons
 }
 
 std::string LocalizationService::GetLocalizedString(const std::string& table, const std::string& key) {
-    if (const std::string* text = Table(SelectedLocale().code, table).Find(key)) return *text;
+    if (const std::string* text = FindText(table, key)) return *text;
     return MissingEntryText(table, key);
+}
+
+const std::string* LocalizationService::FindText(const std::string& table, const std::string& key) {
+    return Table(SelectedLocale().code, table).Find(key);
+}
+
+std::string LocalizationService::TextOr(const std::string& table, const std::string& key, const std::string& fallback) {
+    LocalizationService* service = TryInstance();
+    const std::string* text = service ? service->FindText(table, key) : nullptr;
+    return text ? *text : fallback;
 }
 
 std::filesystem::path LocalizationService::TableFile(const std::string& localeCode, const std::string& table) const {

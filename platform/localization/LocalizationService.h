@@ -52,6 +52,10 @@ public:
     // "No translation found for" with the key and the table.
     std::string GetLocalizedString(const std::string& table, const std::string& key);
     static std::string MissingEntryText(const std::string& table, const std::string& key);
+    // The entry's text in the selected locale, or null where the table lacks it.
+    const std::string* FindText(const std::string& table, const std::string& key);
+    // The entry's text, or the fallback where there is no service or no such entry.
+    static std::string TextOr(const std::string& table, const std::string& key, const std::string& fallback);
 
     // Read on first use and kept; a missing or broken file reads as an empty table.
     const StringTable& Table(const std::string& localeCode, const std::string& table);

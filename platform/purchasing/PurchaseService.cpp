@@ -8,9 +8,7 @@
 namespace {
 // The entry's text in the selected language, or the English word where there is none.
 std::string Say(const LocalizedString& text, const std::string& english) {
-    if (text.IsEmpty() || !LocalizationService::TryInstance()) return english;
-    std::string said = text.GetLocalizedString();
-    return said.find("No translation found for") == std::string::npos ? said : english;
+    return text.IsEmpty() ? english : LocalizationService::TextOr(text.table(), text.entry(), english);
 }
 
 std::string Fill(std::string text, const std::string& marker, const std::string& value) {

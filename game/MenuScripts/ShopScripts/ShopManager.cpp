@@ -73,10 +73,7 @@ Button* WireCardButton(GameObject& card, std::function<void()> onClick, bool inU
 std::string ShopManager::MoneyText(float money) { return MainMenuManager::MoneyText(money); }
 
 std::string ShopManager::Word(const std::string& entry, const std::string& english) {
-    LocalizationService* service = LocalizationService::TryInstance();
-    if (!service) return english;
-    const std::string text = service->GetLocalizedString("UI", entry);
-    return text.find("No translation found for") == std::string::npos ? text : english;
+    return LocalizationService::TextOr("UI", entry, english);
 }
 
 void ShopManager::Start() {
