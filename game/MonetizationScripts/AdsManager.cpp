@@ -166,8 +166,7 @@ void AdsManager::ManageGiveMoney(int moneyToGive, bool addMoneyOnDB) {
             transaction.Commit();
         }
         StateNameController::userMoney = saved;
-        if (GameObject* label = Find("userMoney"))
-            if (auto* text = label->GetComponent<Text>()) text->SetText(MainMenuManager::MoneyText(StateNameController::userMoney));
+        MainMenuManager::ShowMoney();
     } else if (GameObject* thoughts = Find("ThoughtManager")) {
         Log::Info("Se ocultaran los pensamientos");
         thoughts->SetActive(false);
