@@ -1,10 +1,12 @@
 #include "ScreenshotTargetCheck.h"
 
 #include "DAL/DatabaseManager.h"
+#include "DAL/SaveFileAccess.h"
 
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <system_error>
 #include <vector>
 
@@ -18,16 +20,6 @@ fs::path Resolved(const fs::path& path) {
     if (error) return path;
     fs::path resolved = fs::weakly_canonical(absolute, error);
     return error ? absolute.lexically_normal() : resolved;
-}
-
-std::string KindOf(const fs::file_status& status) {
-    switch (status.type()) {
-        case fs::file_type::fifo: return "a FIFO";
-        case fs::file_type::socket: return "a socket";
-        case fs::file_type::character:
-        case fs::file_type::block: return "a device";
-        default: return "not a regular file";
-    }
 }
 
 bool IsPicture(const fs::path& file) {
@@ -52,9 +44,12 @@ std::string ScreenshotTargetCheck::Problem(const std::string& file, const std::s
     std::error_code error;
     const fs::file_status status = fs::status(target, error);
     const bool exists = fs::exists(status);
-    if (exists && !fs::is_regular_file(status))
-        return "--screenshot " + file + " is " + KindOf(status) +
+    if (exists && !fs::is_regular_file(status)) {
+        struct stat found {};
+        const std::string kind = ::stat(target.c_str(), &found) == 0 ? SaveFileAccess::KindOf(found.st_mode) : "something";
+        return "--screenshot " + file + " is " + kind +
                ", not a regular file: a screenshot is written only to a regular file or a new one";
+    }
     if (saveFolder.empty()) return "";
 
     const fs::path folder = Resolved(saveFolder);

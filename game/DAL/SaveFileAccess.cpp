@@ -6,8 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-std::string KindOf(mode_t mode) {
+std::string SaveFileAccess::KindOf(unsigned mode) {
     if (S_ISDIR(mode)) return "a folder";
     if (S_ISFIFO(mode)) return "a FIFO";
     if (S_ISSOCK(mode)) return "a socket";
@@ -15,6 +14,7 @@ std::string KindOf(mode_t mode) {
     return "not a regular file";
 }
 
+namespace {
 // Errors that say the file is there but is not the game's to use.
 bool IsRefusal(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 }  // namespace

@@ -14,6 +14,8 @@ public:
     };
 
     static SaveFileAccess Of(const std::string& path);
+    // What a file of this mode is, for a message: "a folder", "a FIFO", "a socket", "a device".
+    static std::string KindOf(unsigned mode);
 
     State state = State::Absent;
     // What it is instead of a file ("a FIFO"), or why it may not be opened.

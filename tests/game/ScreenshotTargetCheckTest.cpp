@@ -42,6 +42,7 @@ TEST(ScreenshotTargetCheckTest, NothingButAPictureOrANewFileIsWrittenAndNeverThe
         {root.path() / "elsewhere/hard-link.png", theSave},
         {save / "notes.txt", notAPicture},
         {root.path() / "fifo", notAFile},
+        {root.path() / "elsewhere", "is a folder, not a regular file"},
         {save / "old-shot.png", ""},
         {save / "new-shot.png", ""},
         {root.path() / "elsewhere/shot.png", ""},
