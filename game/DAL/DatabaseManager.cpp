@@ -169,7 +169,7 @@ void DatabaseManager::RunStartupCheck() {
         if (!foundFile) {
             Log::Info("Database file does not exist. Initializing...");
             InitializeDatabase(dbName_);
-        } else if (!IsDatabaseInitialized()) {
+        } else if (!IsDatabaseInitialized(fileAccess)) {
             Log::Info("Database file is corrupted or not initialized. Deleting and re-initializing...");
             KeepAside(path);
             movedAside = true;
@@ -207,11 +207,11 @@ void DatabaseManager::KeepAside(const std::string& path) const {
     else Log::Warning("The old database file was kept as " + kept);
 }
 
-bool DatabaseManager::IsDatabaseInitialized() {
+bool DatabaseManager::IsDatabaseInitialized(const SaveFileAccess& file) {
     const std::string path = FilePath();
     // Not opened at all: SQLite would wait for ever reading a FIFO.
-    if (const SaveFileAccess access = SaveFileAccess::Of(path); access.state == SaveFileAccess::State::NotAFile) {
-        Log::Warning("Failed to open or query database: the path holds " + access.detail + ", not a file");
+    if (file.state == SaveFileAccess::State::NotAFile) {
+        Log::Warning("Failed to open or query database: the path holds " + file.detail + ", not a file");
         return false;
     }
     try {

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+
+class SaveFileAccess;
 #include <type_traits>
 #include <vector>
 
@@ -56,8 +58,9 @@ public:
     // Opens a connection with the given connection string and runs the whole rebuild batch on it.
     void InitializeDatabase(const std::string& dbName);
     // The three probes on the existing file, then its integrity and its seed tables; logs why it
-    // fails. Throws SaveProblem when the file stays locked by another program.
-    bool IsDatabaseInitialized();
+    // fails. Throws SaveProblem when the file stays locked by another program. `file` is what the
+    // start found at the file's path.
+    bool IsDatabaseInitialized(const SaveFileAccess& file);
 
     // A statement (or several) without result rows.
     void ExecuteQuery(const std::string& query, const Parameters& parameters = {});
