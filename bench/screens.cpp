@@ -19,6 +19,7 @@ void BM_Screen(benchmark::State& state) {
     state.SetLabel(std::string(ScreenDriver::NameOf(screen)));
     ScreenDriver driver(ScreenDriver::PlayerSizedWindow());
     driver.Open(screen);
+    driver.app().GetSystem<RenderSystem>()->MeasureOverdraw(true);
     for (auto _ : state) {
         driver.Step(1);
         WaitForGpu(driver.app().Renderer());

@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
         driver.Open(*screen);
 
         auto* render = driver.app().GetSystem<RenderSystem>();
+        render->MeasureOverdraw(true);
         const RenderSystem::Timings timesBefore = render->timings();
         const ThreadTimes before = ThreadTimes::Now();
         const Uint64 start = SDL_GetPerformanceCounter();

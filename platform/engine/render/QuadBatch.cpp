@@ -82,8 +82,9 @@ void QuadBatch::Draw(SDL_Renderer* renderer, const Run& run) {
     }
     SDL_RenderGeometry(renderer, run.texture, run.vertices.data(), static_cast<int>(run.vertices.size()),
                        run.indices.data(), static_cast<int>(run.indices.size()));
-    for (std::size_t q = 0; q + 4 <= run.vertices.size(); q += 4)
-        pixelsCovered_ += CoveredBy(*reinterpret_cast<const SDL_Vertex(*)[4]>(&run.vertices[q]));
+    if (measureCoverage_)
+        for (std::size_t q = 0; q + 4 <= run.vertices.size(); q += 4)
+            pixelsCovered_ += CoveredBy(*reinterpret_cast<const SDL_Vertex(*)[4]>(&run.vertices[q]));
     if (run.opaque) {
         if (run.texture) SDL_SetTextureBlendMode(run.texture, before);
         else SDL_SetRenderDrawBlendMode(renderer, before);

@@ -25,7 +25,10 @@ public:
     int drawCalls() const { return drawCalls_; }
     // Logical pixels the quads since the last reset covered, clip and screen edges applied (a
     // rotated quad counts its whole area): divided by the screen's, the frame's overdraw.
+    // Counted only while measured: it costs a pass over every quad drawn, which a player's frame
+    // need not pay.
     double pixelsCovered() const { return pixelsCovered_; }
+    void MeasureCoverage(bool on) { measureCoverage_ = on; }
     void ResetStatistics() {
         drawCalls_ = 0;
         pixelsCovered_ = 0.0;
@@ -64,6 +67,7 @@ private:
     std::size_t used_ = 0;
     int drawCalls_ = 0;
     double pixelsCovered_ = 0.0;
+    bool measureCoverage_ = false;
     float screenWidth_ = 0.0f;
     float screenHeight_ = 0.0f;
     bool clipped_ = false;

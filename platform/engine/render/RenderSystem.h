@@ -70,10 +70,13 @@ public:
         int maskedRuns = 0;
         int atlasPages = 0;
         // Pixels written, in screens of the logical size: clears and mask passes count whole.
+        // The quads' share is counted only while MeasureOverdraw is on.
         double overdraw = 0.0;
     };
     // Of the last drawn frame.
     const Statistics& statistics() const { return statistics_; }
+    // For benchmarks and tests: the frames that follow count their quads' pixels.
+    void MeasureOverdraw(bool on) { batch_.MeasureCoverage(on); }
     // Wall seconds on the main thread since the start, summed over the frames Render showed:
     // making the frame's draw calls, and presenting it (the driver finishing its work).
     struct Timings {

@@ -127,6 +127,7 @@ TEST_F(OpaqueCoverTest, APanelsOpaqueMiddleHidesTheWorldUnderIt) {
         bool hides;
     };
     double overdraw[2] = {0.0, 0.0};
+    render->MeasureOverdraw(true);
     for (const Case& c : {Case{"Images/panel", true}, Case{"Images/holedPanel", false}}) {
         SCOPED_TRACE(c.file);
         SpriteRenderer& world = AddSprite("World", "Images/world", {0, 0, 0});
