@@ -515,7 +515,7 @@ GameObject* BuildTutorial(World& world, GameObject* donateButton) {
     auto at = [tutorial](int step) {
         return [tutorial, step] {
             TutorialManager* manager = TutorialManager::Instance.Get();
-            if (tutorial && manager && manager->IsLoaded && !manager->IsTutorialCompleted && manager->CurrentStep == step)
+            if (tutorial && manager && manager->IsAtStep(step))
                 tutorial->OnStepCompleted();
         };
     };
@@ -525,7 +525,7 @@ GameObject* BuildTutorial(World& world, GameObject* donateButton) {
     // step's guidance can show.
     world.ui.bookButton->onClick.AddListener([] {
         TutorialManager* manager = TutorialManager::Instance.Get();
-        if (manager && manager->IsLoaded && !manager->IsTutorialCompleted && manager->CurrentStep == 6)
+        if (manager && manager->IsAtStep(6))
             manager->StepDoneInAnotherScene = 6;
     });
     // The last step is read with the tutorial already completed.

@@ -8,8 +8,7 @@ void TutorialTrigger::Start() { StartRoutine(Watch()); }
 Routine TutorialTrigger::Watch() {
     while (true) {
         TutorialManager* manager = TutorialManager::Instance.Get();
-        if (manager && manager->IsLoaded && !manager->IsTutorialCompleted && manager->CurrentStep == step &&
-            controller && done && done())
+        if (manager && manager->IsAtStep(step) && controller && done && done())
             controller->OnStepCompleted();
         co_await NextFrame{};
     }

@@ -18,6 +18,8 @@ public:
     // A step whose task took the player to another scene (the book), done there; the main scene
     // completes it once the menu is back, where the next step's guidance lives. 0: none.
     int StepDoneInAnotherScene = 0;
+    // Loaded, not completed, and waiting on this step's task.
+    bool IsAtStep(int step) const { return IsLoaded && !IsTutorialCompleted && CurrentStep == step; }
     Assets::Scripts::DAL::Repositories::StatisticsRepository* statisticsRepo = nullptr;
     Assets::Scripts::DAL::Repositories::CurrentEquipmentRepository* currentEquipmentRepo = nullptr;
 
