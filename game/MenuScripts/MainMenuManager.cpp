@@ -128,9 +128,13 @@ void MainMenuManager::StartGame(GameObject* mainMenuPanel) {
     if (DepthCount) DepthCount->SetActive(true);
 }
 
-void MainMenuManager::ReturnToMainMenu(GameObject* mainMenuPanel) {
+void MainMenuManager::HideDiveCounters() {
     if (DepthCount) DepthCount->SetActive(false);
     if (StatisticsPanel) StatisticsPanel->SetActive(false);
+}
+
+void MainMenuManager::ReturnToMainMenu(GameObject* mainMenuPanel) {
+    HideDiveCounters();
     GameSceneManager::ManageRestart(Scenes::Find("GameOverPanel"));
     if (mainMenuPanel) mainMenuPanel->SetActive(true);
     StateNameController::userMoney = StatisticsRepository::Instance().GetUserMoney();
@@ -141,10 +145,7 @@ void MainMenuManager::ReturnToMainMenu(GameObject* mainMenuPanel) {
 
 void MainMenuManager::ReturnToMainMenuWithOutGivingMoney(GameObject* mainMenuPanel, Text* moneyText) {
     // The dive's counters would stay over the menu's title.
-    if (auto* menu = Scenes::FindObjectOfType<MainMenuManager>()) {
-        if (menu->DepthCount) menu->DepthCount->SetActive(false);
-        if (menu->StatisticsPanel) menu->StatisticsPanel->SetActive(false);
-    }
+    if (auto* menu = Scenes::FindObjectOfType<MainMenuManager>()) menu->HideDiveCounters();
     GameSceneManager::ManageRestart(Scenes::Find("GameOverPanel"));
     if (mainMenuPanel) mainMenuPanel->SetActive(true);
     if (moneyText) moneyText->SetText(MoneyText(StateNameController::userMoney));

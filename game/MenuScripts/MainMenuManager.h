@@ -40,6 +40,8 @@ public:
     void StartGame(GameObject* mainMenuPanel);
     // Back from a dive's result panel: clean-up, the menu shown, the money read again from the save.
     void ReturnToMainMenu(GameObject* mainMenuPanel);
+    // The dive's depth and catch counters, which would stay over the menu's title.
+    void HideDiveCounters();
     // After the doubled-money reward, which has just read the money again: the clean-up, the
     // dive's counters hidden and the menu shown; the playing flag stays until the next start.
     static void ReturnToMainMenuWithOutGivingMoney(GameObject* mainMenuPanel, Text* moneyText);
