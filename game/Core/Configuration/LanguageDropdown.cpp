@@ -16,16 +16,11 @@ Routine LanguageDropdown::FillWhenReady() {
     if (!service) co_return;
     co_await service->Initialization();
     std::vector<std::string> names;
-    int selected = 0;
-    const auto& locales = service->AvailableLocales();
-    for (std::size_t i = 0; i < locales.size(); ++i) {
-        names.push_back(locales[i].name);
-        if (locales[i] == service->SelectedLocale()) selected = static_cast<int>(i);
-    }
+    for (const auto& locale : service->AvailableLocales()) names.push_back(locale.name);
     if (!dropdown) co_return;
     dropdown->ClearOptions();
     dropdown->AddOptions(names);
-    dropdown->SetValueWithoutNotify(selected);
+    ShowSelectedLocale();
     // Only now: the value shown first is not a choice of the player's.
     Ref<LanguageDropdown> self(this);
     dropdown->onValueChanged.AddListener([self](int index) {
